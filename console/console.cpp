@@ -1,0 +1,195 @@
+#include "console/console.h"
+
+#include <cassert>
+
+namespace {
+
+Screen screen;
+Platform* platform = nullptr;
+// The key code of a key without a character, read as 27 and waiting to be
+// read next.
+int pendingKeyCode = -1;
+bool presentDue = false;
+Micros lastPresent = -kFrameInterval;
+// Busy-waiting loops poll with no pause between polls; after this many such
+// polls a poll sleeps a slice, so the loop still runs but costs no CPU.
+constexpr int kPollsBeforeSleep = 4;
+constexpr Micros kPollSlice = 2'000;
+int pollsWithoutWait = 0;
+std::uint32_t randomState = 1;
+
+Micros Now() { return platform->clock.Now(); }
+
+void PresentNow() {
+  platform->terminal.Present(screen);
+  presentDue = false;
+  lastPresent = Now();
+}
+
+void PresentIfDue() {
+  if (presentDue && Now() - lastPresent >= kFrameInterval) PresentNow();
+}
+
+// Sleeps until the deadline, or until a key waits when wakeOnKey is set,
+// presenting a changed screen when its frame comes due.
+bool WaitUntil(Micros deadline, bool wakeOnKey) {
+  for (;;) {
+    PresentIfDue();
+    Micros until = deadline;
+    if (presentDue && lastPresent + kFrameInterval < until) until = lastPresent + kFrameInterval;
+    bool keyWaiting = false;
+    if (wakeOnKey) {
+      keyWaiting = platform->keyboard.WaitForKey(until);
+    } else {
+      platform->clock.SleepUntil(until);
+    }
+    if (keyWaiting || Now() >= deadline) {
+      PresentIfDue();
+      return keyWaiting;
+    }
+  }
+}
+
+void CheckBreak() {
+  if (!platform->keyboard.TakeBreak()) return;
+  screen.WriteText("^C");
+  screen.WriteLineBreak();
+  Terminate(255);
+}
+
+// Every screen change goes through here: the break check, then the change.
+template <typename Change>
+void ChangeScreen(Change change) {
+  CheckBreak();
+  change();
+  presentDue = true;
+  PresentIfDue();
+}
+
+}  // namespace
+
+void OpenConsole(Platform& newPlatform) {
+  platform = &newPlatform;
+  screen = Screen{};
+  pendingKeyCode = -1;
+  presentDue = false;
+  lastPresent = Now() - kFrameInterval;
+  pollsWithoutWait = 0;
+}
+
+void CloseConsole() {
+  if (platform == nullptr) return;
+  if (presentDue) PresentNow();
+  platform->speaker.StopTone(Now());
+  platform = nullptr;
+}
+
+const Screen& ConsoleScreen() { return screen; }
+
+void SelectTextMode(bool colour) {
+  ChangeScreen([&] { screen.SelectTextMode(colour); });
+}
+void SetWindow(int left, int top, int right, int bottom) {
+  screen.SetWindow(left, top, right, bottom);
+}
+void ClearWindow() {
+  ChangeScreen([] { screen.ClearWindow(); });
+}
+void ClearToLineEnd() {
+  ChangeScreen([] { screen.ClearToLineEnd(); });
+}
+void InsertLine() {
+  ChangeScreen([] { screen.InsertLine(); });
+}
+void MoveCursor(int column, int row) {
+  screen.MoveCursor(column, row);
+  presentDue = true;
+}
+int CursorColumn() { return screen.CursorColumn(); }
+int CursorRow() { return screen.CursorRow(); }
+void SetTextColour(int colour) { screen.SetTextColour(colour); }
+void SetTextBackground(int colour) { screen.SetTextBackground(colour); }
+void WriteText(std::string_view text) {
+  ChangeScreen([&] { screen.WriteText(text); });
+}
+void WriteNumber(int number, int width) {
+  ChangeScreen([&] { screen.WriteNumber(number, width); });
+}
+void WriteLineBreak() {
+  ChangeScreen([] { screen.WriteLineBreak(); });
+}
+void SetOverscanColour(int colour) {
+  ChangeScreen([&] { screen.SetOverscanColour(colour); });
+}
+void SetCursorLines(int startLine, int endLine) {
+  ChangeScreen([&] { screen.SetCursorLines(startLine, endLine); });
+}
+
+bool KeyWaiting() {
+  CheckBreak();
+  if (pendingKeyCode >= 0) return true;
+  Micros deadline = Now();
+  if (++pollsWithoutWait > kPollsBeforeSleep) deadline += kPollSlice;
+  return WaitUntil(deadline, true);
+}
+
+std::uint8_t ReadKeyChar() {
+  CheckBreak();
+  pollsWithoutWait = 0;
+  if (pendingKeyCode >= 0) {
+    std::uint8_t code = static_cast<std::uint8_t>(pendingKeyCode);
+    pendingKeyCode = -1;
+    return code;
+  }
+  std::optional<Key> key;
+  while (!(key = platform->keyboard.TakeKey())) {
+    WaitUntil(kForever, true);
+    CheckBreak();
+  }
+  if (key->hasCharacter) return key->value;
+  pendingKeyCode = key->value;
+  return 27;
+}
+
+void StartTone(int hz) {
+  if (hz <= 18) return;
+  platform->speaker.StartTone(hz, Now());
+  platform->clock.SleepUntil(Now() + kToneChangeCost);
+}
+
+void StopTone() {
+  platform->speaker.StopTone(Now());
+  platform->clock.SleepUntil(Now() + kToneChangeCost);
+}
+
+void Pause(int milliseconds) {
+  pollsWithoutWait = 0;
+  WaitUntil(Now() + Micros{milliseconds} * 1000, false);
+}
+
+// A 32-bit xorshift generator: small, fast, and uniform enough once reduced
+// without modulo bias.
+int RandomBelow(int n) {
+  if (n <= 1) return 0;
+  const std::uint32_t range = static_cast<std::uint32_t>(n);
+  const std::uint32_t limit = UINT32_MAX - UINT32_MAX % range;
+  std::uint32_t value;
+  do {
+    randomState ^= randomState << 13;
+    randomState ^= randomState >> 17;
+    randomState ^= randomState << 5;
+    value = randomState;
+  } while (value >= limit);
+  return static_cast<int>(value % range);
+}
+
+void SeedRandom(std::uint32_t seed) { randomState = seed == 0 ? 0x9E3779B9u : seed; }
+
+void SeedRandomFromClock() {
+  SeedRandom(static_cast<std::uint32_t>(platform->clock.TimeOfDay() * 2654435761u));
+}
+
+void Terminate(int exitCode) {
+  CloseConsole();
+  throw ProgramTerminated{exitCode};
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// The text console the game writes through: the PC's text screen, keyboard,
+// speaker, timer and random generator, as global procedures over one screen
+// and one platform.
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/platform.h"
+#include "console/screen.h"
+
+// Thrown by Terminate; the entry point (or a test harness) catches it, so a
+// run ends by unwinding rather than by exit().
+struct ProgramTerminated {
+  int exitCode;
+};
+
+// A tone change takes this long on the clock, as a speaker port write did on
+// the PC; it gives the refusal sweep's 491 changes about 0.1 s.
+inline constexpr Micros kToneChangeCost = 200;
+// Presents happen at most this often; the rest of the time writes only
+// change the screen value.
+inline constexpr Micros kFrameInterval = 16'000;
+
+void OpenConsole(Platform& platform);
+void CloseConsole();
+const Screen& ConsoleScreen();
+
+void SelectTextMode(bool colour);
+void SetWindow(int left, int top, int right, int bottom);
+void ClearWindow();
+void ClearToLineEnd();
+void InsertLine();
+void MoveCursor(int column, int row);
+int CursorColumn();
+int CursorRow();
+void SetTextColour(int colour);
+void SetTextBackground(int colour);
+void WriteText(std::string_view text);
+void WriteNumber(int number, int width);
+void WriteLineBreak();
+bool KeyWaiting();
+std::uint8_t ReadKeyChar();
+void StartTone(int hz);
+void StopTone();
+void Pause(int milliseconds);
+int RandomBelow(int n);
+void SeedRandomFromClock();
+[[noreturn]] void Terminate(int exitCode);
+void SetOverscanColour(int colour);
+void SetCursorLines(int startLine, int endLine);
+
+// The random generator's state, for tests that replay a sequence.
+void SeedRandom(std::uint32_t seed);

@@ -1,0 +1,60 @@
+#include "console/headless.h"
+
+void VirtualClock::SleepUntil(Micros deadline) {
+  if (deadline == kForever) throw ScriptExhausted{};
+  AdvanceTo(deadline);
+}
+
+void ScriptedKeyboard::Arrive() {
+  while (!script_.empty() && script_.front().at <= clock_.Now()) {
+    if (script_.front().isBreak) {
+      breakPressed_ = true;
+    } else {
+      queued_.push_back(script_.front().key);
+    }
+    script_.pop_front();
+  }
+}
+
+bool ScriptedKeyboard::WaitForKey(Micros deadline) {
+  Arrive();
+  while (queued_.empty() && !breakPressed_) {
+    if (script_.empty()) {
+      if (deadline == kForever) throw ScriptExhausted{};
+      clock_.AdvanceTo(deadline);
+      return false;
+    }
+    if (script_.front().at > deadline) {
+      clock_.AdvanceTo(deadline);
+      return false;
+    }
+    clock_.AdvanceTo(script_.front().at);
+    Arrive();
+  }
+  return true;
+}
+
+std::optional<Key> ScriptedKeyboard::TakeKey() {
+  Arrive();
+  if (queued_.empty()) return std::nullopt;
+  Key key = queued_.front();
+  queued_.pop_front();
+  return key;
+}
+
+bool ScriptedKeyboard::TakeBreak() {
+  Arrive();
+  bool pressed = breakPressed_;
+  breakPressed_ = false;
+  return pressed;
+}
+
+void ScriptedKeyboard::Type(Micros atMs, std::string_view characters) {
+  for (char character : characters) {
+    script_.push_back({atMs * 1000, false, {true, static_cast<std::uint8_t>(character)}});
+  }
+}
+
+void ScriptedKeyboard::Press(Micros atMs, Key key) { script_.push_back({atMs * 1000, false, key}); }
+
+void ScriptedKeyboard::Break(Micros atMs) { script_.push_back({atMs * 1000, true, {}}); }

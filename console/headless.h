@@ -1,0 +1,86 @@
+#pragma once
+
+// A scripted platform for running the program without a terminal: keys
+// arrive at set times on a virtual clock that sleeps and polls advance, tone
+// changes are logged, and the screen is read from the console as cells.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "console/platform.h"
+
+class VirtualClock : public Clock {
+ public:
+  Micros Now() override { return now_; }
+  void SleepUntil(Micros deadline) override;
+  std::int64_t TimeOfDay() override { return timeOfDay_ + now_; }
+
+  void AdvanceTo(Micros time) {
+    if (time > now_) now_ = time;
+  }
+  void SetTimeOfDay(std::int64_t micros) { timeOfDay_ = micros; }
+
+ private:
+  Micros now_ = 0;
+  std::int64_t timeOfDay_ = 12LL * 3600 * 1'000'000;
+};
+
+// Thrown when the program waits for a key and the script has none left, so a
+// test with too few keys fails instead of hanging.
+struct ScriptExhausted {};
+
+class ScriptedKeyboard : public Keyboard {
+ public:
+  explicit ScriptedKeyboard(VirtualClock& clock) : clock_(clock) {}
+
+  bool WaitForKey(Micros deadline) override;
+  std::optional<Key> TakeKey() override;
+  bool TakeBreak() override;
+
+  // Keys typed at a time in milliseconds; each call appends, in time order.
+  void Type(Micros atMs, std::string_view characters);
+  void Press(Micros atMs, Key key);
+  void Break(Micros atMs);
+  bool Exhausted() const { return script_.empty(); }
+
+ private:
+  struct Event {
+    Micros at;
+    bool isBreak;
+    Key key;
+  };
+  void Arrive();
+
+  VirtualClock& clock_;
+  std::deque<Event> script_;
+  std::deque<Key> queued_;
+  bool breakPressed_ = false;
+};
+
+struct ToneChange {
+  Micros at;
+  int hz;  // 0 for a stop
+  friend bool operator==(const ToneChange&, const ToneChange&) = default;
+};
+
+class ToneLog : public Speaker {
+ public:
+  void StartTone(int hz, Micros at) override { changes.push_back({at, hz}); }
+  void StopTone(Micros at) override { changes.push_back({at, 0}); }
+  std::vector<ToneChange> changes;
+};
+
+class CountingTerminal : public Terminal {
+ public:
+  void Present(const Screen&) override { ++presents; }
+  int presents = 0;
+};
+
+struct ScriptedPlatform {
+  VirtualClock clock;
+  ScriptedKeyboard keyboard{clock};
+  ToneLog speaker;
+  CountingTerminal terminal;
+  Platform platform{terminal, keyboard, speaker, clock};
+};

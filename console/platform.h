@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+struct Screen;
+
+// Microseconds on the platform's steady clock.
+using Micros = std::int64_t;
+inline constexpr Micros kForever = INT64_MAX;
+
+// A key as the keyboard delivers it: either a character, or a key without one
+// (cursor, function, Alt keys) carrying its PC key code.
+struct Key {
+  bool hasCharacter = true;
+  std::uint8_t value = 0;
+  friend bool operator==(const Key&, const Key&) = default;
+};
+
+// The PC key codes of the keys without a character that the terminal knows.
+namespace keycode {
+inline constexpr std::uint8_t kF1 = 59;  // F1 to F10 are 59 to 68
+inline constexpr std::uint8_t kF11 = 133;
+inline constexpr std::uint8_t kF12 = 134;
+inline constexpr std::uint8_t kHome = 71;
+inline constexpr std::uint8_t kUp = 72;
+inline constexpr std::uint8_t kPageUp = 73;
+inline constexpr std::uint8_t kLeft = 75;
+inline constexpr std::uint8_t kRight = 77;
+inline constexpr std::uint8_t kEnd = 79;
+inline constexpr std::uint8_t kDown = 80;
+inline constexpr std::uint8_t kPageDown = 81;
+inline constexpr std::uint8_t kInsert = 82;
+inline constexpr std::uint8_t kDelete = 83;
+}  // namespace keycode
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual Micros Now() = 0;
+  // Sleeps until the deadline; input arriving meanwhile stays queued.
+  virtual void SleepUntil(Micros deadline) = 0;
+  // Microseconds since midnight, for seeding the random generator.
+  virtual std::int64_t TimeOfDay() = 0;
+};
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // Waits until a key is queued, the break key was pressed, or the clock
+  // reaches the deadline, sleeping meanwhile; answers whether input needs
+  // attention (a key or the break). Never consumes a key.
+  virtual bool WaitForKey(Micros deadline) = 0;
+  // The oldest queued key, if one is queued now.
+  virtual std::optional<Key> TakeKey() = 0;
+  // True once after the break key (Ctrl-C) was pressed.
+  virtual bool TakeBreak() = 0;
+};
+
+class Speaker {
+ public:
+  virtual ~Speaker() = default;
+  // Tone changes stamped with the clock time at which they were made.
+  virtual void StartTone(int hz, Micros at) = 0;
+  virtual void StopTone(Micros at) = 0;
+};
+
+// For machines and runs without sound.
+class SilentSpeaker : public Speaker {
+ public:
+  void StartTone(int, Micros) override {}
+  void StopTone(Micros) override {}
+};
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+  // Shows the screen; called no more often than the console's frame cap.
+  virtual void Present(const Screen& screen) = 0;
+};
+
+struct Platform {
+  Terminal& terminal;
+  Keyboard& keyboard;
+  Speaker& speaker;
+  Clock& clock;
+};

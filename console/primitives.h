@@ -1,0 +1,18 @@
+#pragma once
+
+// The small operations every screen uses: colours, border and cursor shape
+// chosen for the display kind, the keyboard flush and the key click.
+
+#include <cstdint>
+
+// True for a colour display. Written by the display prompt only.
+extern bool colourDisplay;
+
+enum CursorShape : int { kCursorNormal = 1, kCursorBlock = 2, kCursorHidden = 3 };
+
+void SetForeground(std::uint8_t colour, std::uint8_t mono);
+void SetBackground(std::uint8_t colour, std::uint8_t mono);
+void SetBorder(std::uint8_t colour);
+void SetCursorShape(int shape);
+void FlushKeyboard();
+void Click();

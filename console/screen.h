@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenRows = 25;
+
+// The attribute byte of the PC text screen: foreground in bits 0-3,
+// background in bits 4-6, blink in bit 7.
+struct Attribute {
+  std::uint8_t value = 0x07;
+
+  int Foreground() const { return value & 0x0F; }
+  int Background() const { return (value >> 4) & 0x07; }
+  bool Blink() const { return (value & 0x80) != 0; }
+  static Attribute Of(int foreground, int background, bool blink) {
+    return {static_cast<std::uint8_t>((foreground & 0x0F) | ((background & 0x07) << 4) |
+                                      (blink ? 0x80 : 0))};
+  }
+  friend bool operator==(const Attribute&, const Attribute&) = default;
+};
+
+struct Cell {
+  std::uint8_t character = ' ';
+  Attribute attribute;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// Screen coordinates, inclusive, counted from 1.
+struct Window {
+  int left = 1;
+  int top = 1;
+  int right = kScreenColumns;
+  int bottom = kScreenRows;
+  int Width() const { return right - left + 1; }
+  int Height() const { return bottom - top + 1; }
+};
+
+// The whole state of the PC text screen as a plain value: cells, output
+// window, cursor, current colours, border and cursor scan lines. Positions
+// taken and given by the operations are relative to the window.
+struct Screen {
+  std::array<Cell, kScreenColumns * kScreenRows> cells{};
+  Window window;
+  int cursorColumn = 1;  // screen coordinates
+  int cursorRow = 1;
+  Attribute attribute;
+  bool colourMode = true;
+  int border = 0;
+  int cursorStartLine = 6;
+  int cursorEndLine = 7;
+
+  Cell& At(int column, int row) { return cells[(row - 1) * kScreenColumns + (column - 1)]; }
+  const Cell& At(int column, int row) const {
+    return cells[(row - 1) * kScreenColumns + (column - 1)];
+  }
+
+  void SelectTextMode(bool colour);
+  void SetWindow(int left, int top, int right, int bottom);
+  void ClearWindow();
+  void ClearToLineEnd();
+  void InsertLine();
+  void MoveCursor(int column, int row);
+  int CursorColumn() const { return cursorColumn - window.left + 1; }
+  int CursorRow() const { return cursorRow - window.top + 1; }
+  void SetTextColour(int colour);
+  void SetTextBackground(int colour);
+  void WriteText(std::string_view text);
+  void WriteNumber(int number, int width);
+  void WriteLineBreak();
+  void SetOverscanColour(int colour) { border = colour & 0x0F; }
+  void SetCursorLines(int startLine, int endLine) {
+    cursorStartLine = startLine;
+    cursorEndLine = endLine;
+  }
+  bool CursorHidden() const { return (cursorStartLine & 0x20) != 0; }
+
+  // One row's characters as text (code-page-437 bytes, one per cell).
+  std::string RowText(int row) const;
+  // The whole screen, 25 rows of 80 characters joined by newlines, with
+  // code-page-437 characters as their Unicode look-alikes.
+  std::string ToString() const;
+
+ private:
+  void FillRow(int row, int fromColumn, int toColumn);
+  void ScrollWindowUp();
+  void NextRow();
+};
+
+// The Unicode look-alike of a code-page-437 character, as UTF-8.
+std::string_view Cp437ToUtf8(std::uint8_t character);

@@ -1,0 +1,5 @@
+#pragma once
+
+// The program's fixed sequence of stages and then the game loop; it ends
+// only through Terminate. The console must be open.
+[[noreturn]] void RunProgram();

@@ -1,0 +1,6 @@
+#include "screens/publisher.h"
+
+#include "console/console.h"
+
+void ShowOrdering(bool) {}
+void ShowCatalogue() { Terminate(0); }

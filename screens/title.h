@@ -1,0 +1,4 @@
+#pragma once
+
+// The title animation, then the instructions screen.
+void ShowTitle();
