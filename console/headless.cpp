@@ -19,6 +19,7 @@ void ScriptedKeyboard::Arrive() {
 bool ScriptedKeyboard::WaitForKey(Micros deadline) {
   Arrive();
   while (queued_.empty() && !breakPressed_) {
+    if (script_.empty() && responder_) responder_(*this, clock_.Now() / 1000);
     if (script_.empty()) {
       if (deadline == kForever) throw ScriptExhausted{};
       clock_.AdvanceTo(deadline);

@@ -5,6 +5,7 @@
 // changes are logged, and the screen is read from the console as cells.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ class ScriptedKeyboard : public Keyboard {
   void Press(Micros atMs, Key key);
   void Break(Micros atMs);
   bool Exhausted() const { return script_.empty(); }
+  // Called whenever the program waits and the script is empty, so a test can
+  // answer what is on the screen (say, the right answer to the question on
+  // the board). It types keys with Type or Press, at nowMs or later.
+  void RespondWith(std::function<void(ScriptedKeyboard& keys, Micros nowMs)> responder) {
+    responder_ = std::move(responder);
+  }
 
  private:
   struct Event {
@@ -54,6 +61,7 @@ class ScriptedKeyboard : public Keyboard {
 
   VirtualClock& clock_;
   std::deque<Event> script_;
+  std::function<void(ScriptedKeyboard&, Micros)> responder_;
   std::deque<Key> queued_;
   bool breakPressed_ = false;
 };

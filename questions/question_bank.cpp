@@ -2,7 +2,13 @@
 
 QuestionBank questionBank;
 
-void LoadQuestionBank() { LoadQuestionBank(kVolumeOne); }
+namespace {
+const QuestionVolume* selectedVolume = &kVolumeOne;
+}  // namespace
+
+void SelectVolume(const QuestionVolume& volume) { selectedVolume = &volume; }
+
+void LoadQuestionBank() { LoadQuestionBank(*selectedVolume); }
 
 void LoadQuestionBank(const QuestionVolume& volume) {
   for (auto& comment : questionBank.comments) comment.Assign({});

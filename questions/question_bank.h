@@ -52,7 +52,11 @@ extern QuestionBank questionBank;
 // The built-in volume, kept as a data table in questions/volume_one.cpp.
 extern const QuestionVolume kVolumeOne;
 
-// Fills the bank from the built-in volume.
+// The volume LoadQuestionBank reads: the built-in one unless another was
+// selected before the game starts.
+void SelectVolume(const QuestionVolume& volume);
+
+// Fills the bank from the selected volume.
 void LoadQuestionBank();
 // Fills the bank from any volume; texts longer than their field are cut.
 void LoadQuestionBank(const QuestionVolume& volume);
