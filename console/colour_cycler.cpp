@@ -9,7 +9,9 @@ std::array<std::int16_t, 4> recentColours = {15, 15, 15, 1};
 namespace {
 
 // Black, light grey and dark grey would not show a change of colour.
-bool IsAllowedCycleColour(int colour) { return colour != 0 && colour != 7 && colour != 8; }
+bool IsAllowedCycleColour(int colour) {
+  return colour != 0 && colour != 7 && colour != 8;
+}
 
 }  // namespace
 

@@ -18,7 +18,9 @@ constexpr Micros kPollSlice = 2'000;
 int pollsWithoutWait = 0;
 std::uint32_t randomState = 1;
 
-Micros Now() { return platform->clock.Now(); }
+Micros Now() {
+  return platform->clock.Now();
+}
 
 void PresentNow() {
   platform->terminal.Present(screen);
@@ -84,7 +86,9 @@ void CloseConsole() {
   platform = nullptr;
 }
 
-const Screen& ConsoleScreen() { return screen; }
+const Screen& ConsoleScreen() {
+  return screen;
+}
 
 void SelectTextMode(bool colour) {
   ChangeScreen([&] { screen.SelectTextMode(colour); });
@@ -105,10 +109,18 @@ void MoveCursor(int column, int row) {
   screen.MoveCursor(column, row);
   presentDue = true;
 }
-int CursorColumn() { return screen.CursorColumn(); }
-int CursorRow() { return screen.CursorRow(); }
-void SetTextColour(int colour) { screen.SetTextColour(colour); }
-void SetTextBackground(int colour) { screen.SetTextBackground(colour); }
+int CursorColumn() {
+  return screen.CursorColumn();
+}
+int CursorRow() {
+  return screen.CursorRow();
+}
+void SetTextColour(int colour) {
+  screen.SetTextColour(colour);
+}
+void SetTextBackground(int colour) {
+  screen.SetTextBackground(colour);
+}
 void WriteText(std::string_view text) {
   ChangeScreen([&] { screen.WriteText(text); });
 }
@@ -183,7 +195,9 @@ int RandomBelow(int n) {
   return static_cast<int>(value % range);
 }
 
-void SeedRandom(std::uint32_t seed) { randomState = seed == 0 ? 0x9E3779B9u : seed; }
+void SeedRandom(std::uint32_t seed) {
+  randomState = seed == 0 ? 0x9E3779B9u : seed;
+}
 
 void SeedRandomFromClock() {
   SeedRandom(static_cast<std::uint32_t>(platform->clock.TimeOfDay() * 2654435761u));

@@ -56,6 +56,10 @@ void ScriptedKeyboard::Type(Micros atMs, std::string_view characters) {
   }
 }
 
-void ScriptedKeyboard::Press(Micros atMs, Key key) { script_.push_back({atMs * 1000, false, key}); }
+void ScriptedKeyboard::Press(Micros atMs, Key key) {
+  script_.push_back({atMs * 1000, false, key});
+}
 
-void ScriptedKeyboard::Break(Micros atMs) { script_.push_back({atMs * 1000, true, {}}); }
+void ScriptedKeyboard::Break(Micros atMs) {
+  script_.push_back({atMs * 1000, true, {}});
+}

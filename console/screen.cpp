@@ -30,7 +30,9 @@ void Screen::ClearWindow() {
   cursorRow = window.top;
 }
 
-void Screen::ClearToLineEnd() { FillRow(cursorRow, cursorColumn, window.right); }
+void Screen::ClearToLineEnd() {
+  FillRow(cursorRow, cursorColumn, window.right);
+}
 
 void Screen::InsertLine() {
   for (int row = window.bottom; row > cursorRow; --row) {
@@ -86,7 +88,9 @@ void Screen::WriteNumber(int number, int width) {
   WriteText(digits);
 }
 
-void Screen::WriteLineBreak() { NextRow(); }
+void Screen::WriteLineBreak() {
+  NextRow();
+}
 
 std::string Screen::RowText(int row) const {
   std::string text;

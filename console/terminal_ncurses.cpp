@@ -19,7 +19,9 @@ namespace {
 
 volatile sig_atomic_t pendingSignal = 0;
 
-void NoteSignal(int signalNumber) { pendingSignal = signalNumber; }
+void NoteSignal(int signalNumber) {
+  pendingSignal = signalNumber;
+}
 
 void InstallSignalHandlers() {
   struct sigaction action {};
@@ -33,10 +35,11 @@ void InstallSignalHandlers() {
 
 // The PC palette in the xterm 256-colour cube, nearest values: brown stays
 // brown, not dark yellow.
-constexpr std::array<short, 16> kPalette256 = {16,  19,  34,  37,  124, 127, 130, 248,
-                                               240, 63,  83,  87,  203, 207, 227, 231};
+constexpr std::array<short, 16> kPalette256 = {16,  19, 34, 37, 124, 127, 130, 248,
+                                               240, 63, 83, 87, 203, 207, 227, 231};
 // PC colour order (1 blue, 4 red) in ANSI order (1 red, 4 blue).
-constexpr std::array<short, 16> kPaletteAnsi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+constexpr std::array<short, 16> kPaletteAnsi = {0, 4,  2,  6,  1, 5,  3,  7,
+                                                8, 12, 10, 14, 9, 13, 11, 15};
 
 struct Look {
   int foreground;
@@ -70,19 +73,32 @@ std::uint8_t PcKeyCode(int cursesKey) {
     return static_cast<std::uint8_t>(keycode::kF1 + (cursesKey - KEY_F(1)));
   }
   switch (cursesKey) {
-    case KEY_F(11): return keycode::kF11;
-    case KEY_F(12): return keycode::kF12;
-    case KEY_HOME: return keycode::kHome;
-    case KEY_UP: return keycode::kUp;
-    case KEY_PPAGE: return keycode::kPageUp;
-    case KEY_LEFT: return keycode::kLeft;
-    case KEY_RIGHT: return keycode::kRight;
-    case KEY_END: return keycode::kEnd;
-    case KEY_DOWN: return keycode::kDown;
-    case KEY_NPAGE: return keycode::kPageDown;
-    case KEY_IC: return keycode::kInsert;
-    case KEY_DC: return keycode::kDelete;
-    default: return 0;
+    case KEY_F(11):
+      return keycode::kF11;
+    case KEY_F(12):
+      return keycode::kF12;
+    case KEY_HOME:
+      return keycode::kHome;
+    case KEY_UP:
+      return keycode::kUp;
+    case KEY_PPAGE:
+      return keycode::kPageUp;
+    case KEY_LEFT:
+      return keycode::kLeft;
+    case KEY_RIGHT:
+      return keycode::kRight;
+    case KEY_END:
+      return keycode::kEnd;
+    case KEY_DOWN:
+      return keycode::kDown;
+    case KEY_NPAGE:
+      return keycode::kPageDown;
+    case KEY_IC:
+      return keycode::kInsert;
+    case KEY_DC:
+      return keycode::kDelete;
+    default:
+      return 0;
   }
 }
 
@@ -127,7 +143,9 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
   return terminal;
 }
 
-CursesTerminal::~CursesTerminal() { Close(); }
+CursesTerminal::~CursesTerminal() {
+  Close();
+}
 
 void CursesTerminal::Close() {
   if (!open_) return;
@@ -153,7 +171,8 @@ std::int64_t CursesTerminal::TimeOfDay() {
 void CursesTerminal::ReadInput(Micros deadline) {
   Micros wait = deadline - Now();
   if (wait < 0) wait = 0;
-  timespec timeout{static_cast<time_t>(wait / 1'000'000), static_cast<long>(wait % 1'000'000) * 1000};
+  timespec timeout{static_cast<time_t>(wait / 1'000'000),
+                   static_cast<long>(wait % 1'000'000) * 1000};
   pollfd input{STDIN_FILENO, POLLIN, 0};
   int ready = ppoll(&input, 1, deadline == kForever ? nullptr : &timeout, nullptr);
   if (pendingSignal != 0) {
@@ -277,8 +296,8 @@ void CursesTerminal::Redraw() {
 }
 
 void CursesTerminal::Present(const Screen& screen) {
-  const bool fullRedraw = !shownValid_ || screen.colourMode != shown_.colourMode ||
-                          screen.border != shown_.border;
+  const bool fullRedraw =
+      !shownValid_ || screen.colourMode != shown_.colourMode || screen.border != shown_.border;
   if (LINES < kScreenRows || COLS < kScreenColumns) {
     shown_ = screen;
     shownValid_ = false;

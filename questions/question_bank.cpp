@@ -6,9 +6,13 @@ namespace {
 const QuestionVolume* selectedVolume = &kVolumeOne;
 }  // namespace
 
-void SelectVolume(const QuestionVolume& volume) { selectedVolume = &volume; }
+void SelectVolume(const QuestionVolume& volume) {
+  selectedVolume = &volume;
+}
 
-void LoadQuestionBank() { LoadQuestionBank(*selectedVolume); }
+void LoadQuestionBank() {
+  LoadQuestionBank(*selectedVolume);
+}
 
 void LoadQuestionBank(const QuestionVolume& volume) {
   for (auto& comment : questionBank.comments) comment.Assign({});
@@ -33,7 +37,9 @@ std::string_view AnswerText(int question, int answer) {
   return questionBank.answers[question - 1][answer - 1].View();
 }
 
-std::string_view CommentText(int question) { return questionBank.comments[question - 1].View(); }
+std::string_view CommentText(int question) {
+  return questionBank.comments[question - 1].View();
+}
 
 std::int16_t CorrectAnswerFor(std::int16_t question) {
   if (question <= 25) return 1;

@@ -1,0 +1,29 @@
+# The two commands a new machine needs: `make play` and `make test`.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD := build
+SANITIZE_BUILD := build-sanitize
+
+.PHONY: play test build deps golden bench package clean
+
+play: build
+	./$(BUILD)/zarn-trivia
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Rewrites the golden screen transcripts from the current program.
+golden: build
+	ZARN_UPDATE_GOLDEN=1 ./$(BUILD)/zarn_tests --gtest_filter='Golden*'
+
+deps:
+	@scripts/install-deps
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "console/colour_cycler.h"
+#include "console/primitives.h"
+#include "game/game_state.h"
+#include "questions/question_bank.h"
+#include "tests/harness.h"
+
+TEST(ConsoleKeys, AKeyWithoutACharacterReadsAsEscapeAndLeavesItsCodePending) {
+  HeadlessRun run;
+  run.keys().Press(5, {false, keycode::kUp});
+  run.keys().Type(6, "a");
+  std::vector<int> read;
+  run.Run([&] {
+    while (!KeyWaiting()) {
+    }
+    read.push_back(ReadKeyChar());
+    EXPECT_TRUE(KeyWaiting());
+    read.push_back(ReadKeyChar());
+    read.push_back(ReadKeyChar());
+  });
+  EXPECT_EQ(read, (std::vector<int>{27, keycode::kUp, 'a'}));
+}
+
+TEST(ConsoleKeys, FlushDiscardsTypedAheadKeysAndPendingCodes) {
+  HeadlessRun run;
+  run.keys().Type(0, "abc");
+  run.keys().Press(0, {false, keycode::kF1});
+  run.keys().Type(500, "z");
+  int after = 0;
+  run.Run([&] {
+    Pause(10);
+    EXPECT_EQ(ReadKeyChar(), 'a');
+    FlushKeyboard();
+    EXPECT_FALSE(KeyWaiting());
+    after = ReadKeyChar();
+  });
+  EXPECT_EQ(after, 'z');
+}
+
+TEST(ConsoleKeys, PauseKeepsKeysQueuedAndBusyPollingStillAdvancesTime) {
+  HeadlessRun run;
+  run.keys().Type(1000, "k");
+  Micros keySeenAt = 0;
+  int polls = 0;
+  run.Run([&] {
+    Pause(250);
+    EXPECT_EQ(run.nowMs(), 250);
+    while (!KeyWaiting()) ++polls;
+    keySeenAt = run.nowMs();
+    EXPECT_EQ(ReadKeyChar(), 'k');
+  });
+  EXPECT_GE(keySeenAt, 1000);
+  EXPECT_LT(keySeenAt, 1005);
+  EXPECT_GT(polls, 100);
+}
+
+TEST(ConsoleBreak, EndsAtTheNextWriteWithCaretCAndExitCode255) {
+  HeadlessRun run;
+  run.keys().Break(100);
+  bool wroteAfterBreak = false;
+  run.Run([&] {
+    WriteText("before");
+    Pause(200);
+    WriteText("after");
+    wroteAfterBreak = true;
+  });
+  EXPECT_EQ(run.exitCode, 255);
+  EXPECT_FALSE(wroteAfterBreak);
+  EXPECT_EQ(Text(run.screen(), 1, 1, 8), "before^C");
+  EXPECT_EQ(run.screen().CursorRow(), 2);
+  EXPECT_EQ(run.screen().CursorColumn(), 1);
+}
+
+TEST(ConsoleBreak, EndsABlockingKeyRead) {
+  HeadlessRun run;
+  run.keys().Break(3000);
+  run.Run([] { ReadKeyChar(); });
+  EXPECT_EQ(run.exitCode, 255);
+}
+
+TEST(ConsoleTone, RequestsOf18HzOrLessChangeNothing) {
+  HeadlessRun run;
+  run.Run([] {
+    StartTone(440);
+    StartTone(18);
+    StartTone(1);
+    StartTone(19);
+    StopTone();
+  });
+  ASSERT_EQ(run.tones().size(), 4u);  // the console's close adds a final stop
+  EXPECT_EQ(run.tones()[0].hz, 440);
+  EXPECT_EQ(run.tones()[1].hz, 19);
+  EXPECT_EQ(run.tones()[2].hz, 0);
+}
+
+TEST(ConsolePresent, WritesReachTheTerminalAtMostOncePerFrame) {
+  HeadlessRun run;
+  run.Run([] {
+    for (int i = 0; i < 1000; ++i) {
+      WriteText("x");
+      Pause(1);
+    }
+  });
+  // 1000 ms of writes give at most one present per 16 ms frame.
+  EXPECT_LE(run.scripted.terminal.presents, 1000 / 16 + 2);
+  EXPECT_GE(run.scripted.terminal.presents, 1000 / 17);
+}
+
+TEST(ConsoleRandom, RandomBelowStaysInRangeAndReachesEveryValue) {
+  SeedRandom(12345);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    int value = RandomBelow(100);
+    ASSERT_GE(value, 0);
+    ASSERT_LT(value, 100);
+    seen.insert(value);
+  }
+  EXPECT_EQ(seen.size(), 100u);
+}
+
+TEST(Primitives, ColoursBorderAndCursorFollowTheDisplayKind) {
+  HeadlessRun run;
+  run.Run([] {
+    colourDisplay = true;
+    SetForeground(14, 9);
+    SetBackground(1, 7);
+    EXPECT_EQ(ConsoleScreen().attribute, Attribute::Of(14, 1, false));
+    SetBorder(5);
+    EXPECT_EQ(ConsoleScreen().border, 5);
+    SetCursorShape(kCursorBlock);
+    EXPECT_EQ(ConsoleScreen().cursorStartLine, 0);
+    EXPECT_EQ(ConsoleScreen().cursorEndLine, 8);
+
+    colourDisplay = false;
+    SetForeground(25, 16);
+    SetBackground(4, 7);
+    EXPECT_EQ(ConsoleScreen().attribute, Attribute::Of(0, 7, true));
+    SetBorder(2);
+    EXPECT_EQ(ConsoleScreen().border, 5);
+    SetCursorShape(kCursorNormal);
+    EXPECT_EQ(ConsoleScreen().cursorStartLine, 12);
+    EXPECT_EQ(ConsoleScreen().cursorEndLine, 13);
+    SetCursorShape(kCursorHidden);
+    EXPECT_TRUE(ConsoleScreen().CursorHidden());
+    colourDisplay = true;
+  });
+}
+
+TEST(Primitives, ClickIsA40msBeepAt350HzThen50msOfSilenceWithKeysKept) {
+  HeadlessRun run;
+  run.keys().Type(20, "k");
+  run.Run([] {
+    Click();
+    EXPECT_TRUE(KeyWaiting());
+  });
+  ASSERT_GE(run.tones().size(), 2u);
+  EXPECT_EQ(run.tones()[0], (ToneChange{0, 350}));
+  EXPECT_EQ(run.tones()[1].hz, 0);
+  EXPECT_NEAR(run.tones()[1].at, 40'000, 300);
+  EXPECT_NEAR(run.scripted.clock.Now(), 90'000, 600);
+}
+
+TEST(ColourCycler, NeverRepeatsAnyOfTheLastFourAndAvoidsBlackAndGreys) {
+  SeedRandom(99);
+  recentColours = {15, 15, 15, 1};
+  std::vector<int> results;
+  for (int i = 0; i < 500; ++i) results.push_back(NextCycleColour());
+  EXPECT_NE(results[0], 15);
+  EXPECT_NE(results[0], 1);
+  EXPECT_NE(results[1], 15);
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    EXPECT_TRUE(results[i] != 0 && results[i] != 7 && results[i] != 8) << results[i];
+    for (std::size_t back = 1; back <= 4 && back <= i; ++back) {
+      EXPECT_NE(results[i], results[i - back]) << "call " << i;
+    }
+  }
+  EXPECT_EQ(recentColours[0], results[499]);
+  EXPECT_EQ(recentColours[3], results[496]);
+  std::set<int> distinct(results.begin(), results.end());
+  EXPECT_EQ(distinct.size(), 13u);
+}
+
+TEST(InitGame, GivesTheStartValuesAndLoadsTheBank) {
+  gameState.credits = 0;
+  gameState.correctAnswers = 50;
+  gameState.questionsAsked = 70;
+  gameState.points = 9;
+  gameState.currentQuestion = 42;
+  gameState.MarkAsked(42);
+  recentColours = {2, 3, 4, 5};
+  questionBank = QuestionBank{};
+  InitGame();
+  EXPECT_EQ(gameState.credits, 3);
+  EXPECT_EQ(gameState.points, 0);
+  EXPECT_EQ(gameState.questionsAsked, 0);
+  EXPECT_EQ(gameState.correctAnswers, 0);
+  EXPECT_EQ(gameState.currentQuestion, 42);  // untouched
+  EXPECT_TRUE(gameState.askedSet.none());
+  EXPECT_EQ(recentColours, (std::array<std::int16_t, 4>{15, 15, 15, 1}));
+  EXPECT_EQ(gameState.answerRows, (std::array<std::int16_t, 5>{0, 12, 14, 16, 18}));
+  EXPECT_EQ(QuestionLine(1, 1), kVolumeOne[0].line1);
+  EXPECT_EQ(CommentText(100), kVolumeOne[99].comment);
+}
