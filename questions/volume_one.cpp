@@ -9,7 +9,7 @@ const QuestionVolume kVolumeOne = {{
     {"Which Lodestar officer was played by Gideon Marsh, a former wrestler",
      "who had never acted before",
      {"Warrant Officer Korvo Strand", "Lieutenant Commander Dov Rattigan",
-      "Surgeon Commander Pell Okaru", "Lieutenant Jory Achterberg"},
+      "Surgeon Commander Pell Okaru", "Lieutenant Tamas Achterberg"},
      "Marsh's biggest scene is Strand's lone stand in \"The Long Quiet\""},
     // 2
     {"True or false:",
@@ -19,7 +19,7 @@ const QuestionVolume kVolumeOne = {{
     // 3
     {"Which officer is the youngest on the Lodestar's Wheelhouse, at only",
      "twenty-three years of age",
-     {"Lieutenant Jory Achterberg", "Lieutenant Nadia Orsolo", "Warrant Officer Korvo Strand",
+     {"Lieutenant Tamas Achterberg", "Lieutenant Nadia Orsolo", "Warrant Officer Korvo Strand",
       "Commander Ysolde Qirin"},
      "His home habitat loses its power in \"Kettle Station Blues\""},
     // 4
@@ -66,13 +66,13 @@ const QuestionVolume kVolumeOne = {{
     // 12
     {"In \"Night of Nine Lamps\" the crew keep a festival far from home. Which",
      "world does the festival come from",
-     {"Halloway", "Ossuna", "Kettle Station", "Carrow's Reach"},
+     {"Halloway", "Ossuna", "Kettle Station", "Tallow's Reach"},
      "Nine lamps are lit, one for each lighthouse of that world"},
     // 13
     {"Who is the admiral to whom Captain Castellane reports",
      "",
-     {"Hesper Vanlowe", "Sable Dunne", "Ilia Zarn", "Cornelius Pratt"},
-     "He inspects the Lodestar and finds it wanting in \"Anchorage Nine\""},
+     {"Hesper Vanlowe", "Sable Dunne", "Teodora Zarn", "Cornelius Pratt"},
+     "He inspects the Lodestar and finds it wanting in \"Farhaven\""},
     // 14
     {"What is the name of the machine-world of music at the heart of the Zarn",
      "",
@@ -81,7 +81,7 @@ const QuestionVolume kVolumeOne = {{
     // 15
     {"The Zarn is named after the astronomer ___________ Zarn",
      "",
-     {"Ilia", "Harriet", "Sable", "Hesper"},
+     {"Teodora", "Harriet", "Sable", "Hesper"},
      "She was the first to see the drift move against the galaxy's turn"},
     // 16
     {"Benedikt Sallow's Murrin suit was so heavy that he could wear it for",
@@ -108,7 +108,7 @@ const QuestionVolume kVolumeOne = {{
     {"Who is Lieutenant Achterberg's old racing rival",
      "",
      {"Sable Dunne", "Dov Rattigan", "Ninefold Hush", "Hesper Vanlowe"},
-     "They race again through the rocks of Tumbril in \"Tumbril Run\""},
+     "They race again through the rocks of Tumbril in \"The Tumbril Scramble\""},
     // 21
     {"Who composed the theme music of the series",
      "",
@@ -191,17 +191,17 @@ const QuestionVolume kVolumeOne = {{
     // 36
     {"The Lodestar is a _________-class survey cruiser",
      "",
-     {"Beacon", "Lantern", "Meridian", "Wayfinder"},
-     "Her sister ship of the class, Wayward, was lost years before"},
+     {"Beacon", "Lantern", "Harbour", "Wayfinder"},
+     "The lost survey ship Wayward was built to the same class"},
     // 37
     {"The Vey homeworld, __________, is a world of endless dusk",
      "",
-     {"Dunmarrow", "Ossuna", "Halloway", "Meridian"},
+     {"Dunmarrow", "Ossuna", "Halloway", "Orveth"},
      "It turns always the same face to its sun"},
     // 38
     {"Which world is the capital of the Accord",
      "",
-     {"Halloway", "Meridian", "Ossuna", "Anchorage Nine"},
+     {"Halloway", "Orveth", "Ossuna", "Farhaven"},
      "The eleven worlds of the Accord send their envoys there"},
     // 39
     {"What was the captain's seat on the Wheelhouse set",
@@ -231,7 +231,7 @@ const QuestionVolume kVolumeOne = {{
     // 44
     {"Which episode sees Rattigan's family trapped in a collapsed mine",
      "",
-     {"\"Ember Sickness\"", "\"Carrow's Reach\"", "\"Deep Ring\"", "\"Kettle Station Blues\""},
+     {"\"Ember Sickness\"", "\"Tallow's Reach\"", "\"Deep Ring\"", "\"Kettle Station Blues\""},
      "The mine scenes were shot in a real quarry"},
     // 45
     {"How old is Dr. Pell Okaru",
@@ -283,7 +283,7 @@ const QuestionVolume kVolumeOne = {{
     {"In \"The Orchard Thief\" the trees of deck 7 are stripped because...",
      "",
      {"Strand is feeding a stowaway", "ORRERY has cut the water",
-      "Tuppence is building a nest of leaves", "The Ember dries them out"},
+      "Smidge is building a nest of leaves", "The Ember dries them out"},
      "Strand forgives the thief once the nest is found"},
     // 55
     {"In \"A Tithe of Salt\" the Abbess Corvaine raids Halloway to steal the",
@@ -293,7 +293,7 @@ const QuestionVolume kVolumeOne = {{
     // 56
     {"At the end of \"The Last Tithe\", to which prison world is the Abbess",
      "Corvaine taken",
-     {"Dunmarrow", "Tumbril", "Gallowmere", "Cinder"},
+     {"Dunmarrow", "Tumbril", "Gaolmoor", "Cinder"},
      "It is the world where Warrant Officer Strand grew up"},
     // 57
     {"Korvo Strand grew up on a prison world before he joined the service. What",
@@ -305,7 +305,7 @@ const QuestionVolume kVolumeOne = {{
     {"In \"The Lantern Market\", which of the Lodestar's officers loses the",
      "shuttle Wren in a card game on Tumbril",
      {"Lieutenant Commander Dov Rattigan", "Warrant Officer Korvo Strand",
-      "Lieutenant Jory Achterberg", "Commander Ysolde Qirin"},
+      "Lieutenant Tamas Achterberg", "Commander Ysolde Qirin"},
      "Tumbril is an asteroid of smugglers at the edge of the Zarn"},
     // 59
     {"Rattigan's promise about the Ember is \"She'll ________ for me\"",
@@ -315,7 +315,7 @@ const QuestionVolume kVolumeOne = {{
     // 60
     {"In the very first episode, Maren Castellane takes command of the ship",
      "at which starbase",
-     {"Kettle Station", "Meridian", "Anchorage Nine", "Tumbril"},
+     {"Kettle Station", "Orveth", "Farhaven", "Tumbril"},
      "The Wayfinder Service starbase orbits the pulsar Cinder"},
     // 61
     {"What was the title of the pilot episode",
@@ -356,7 +356,7 @@ const QuestionVolume kVolumeOne = {{
     // 68
     {"Which Pim stays aboard the Lodestar as its mascot",
      "",
-     {"Farthing", "Button", "Tuppence", "Thimble"},
+     {"Farthing", "Button", "Smidge", "Thimble"},
      "It first whistles hello in \"The Whistling Hold\""},
     // 69
     {"In which year did the first season go on the air",
@@ -376,12 +376,12 @@ const QuestionVolume kVolumeOne = {{
     // 72
     {"Which Accord service does the Lodestar belong to",
      "Hint: it finds the way.",
-     {"The Lantern Service", "The Accord Navy", "The Wayfinder Service", "The Meridian Guard"},
+     {"The Lantern Service", "The Accord Navy", "The Wayfinder Service", "The Orveth Guard"},
      "Its motto, \"Find the way home\", is heard in the pilot"},
     // 73
     {"Which shuttle race runs through the rocks of an asteroid",
      "Hint: Achterberg raced it before he joined up.",
-     {"The Cinder Dash", "The Brume Regatta", "The Tumbril Run", "The Kettle Sprint"},
+     {"The Cinder Dash", "The Brume Regatta", "The Tumbril Scramble", "The Kettle Sprint"},
      "It starts and ends at the Lantern Market"},
     // 74
     {"In the episode \"Tessen\", what does Commander Qirin teach Lieutenant",
@@ -402,7 +402,7 @@ const QuestionVolume kVolumeOne = {{
     // 77
     {"In \"Nine Hundred Kilometres\", which officer is left stranded between",
      "ship and surface by a fault in the Threshold",
-     {"Lieutenant Jory Achterberg", "Commander Ysolde Qirin", "Lieutenant Commander Dov Rattigan",
+     {"Lieutenant Tamas Achterberg", "Commander Ysolde Qirin", "Lieutenant Commander Dov Rattigan",
       "Lieutenant Nadia Orsolo"},
      "The title is the greatest distance the Threshold can send a traveller"},
     // 78
@@ -424,7 +424,7 @@ const QuestionVolume kVolumeOne = {{
     // 81
     {"The creator's own brother gave his voice to __________, the calm and",
      "slightly pedantic thinking computer of the Lodestar",
-     {"Tuppence", "the Ember", "Ninefold Hush", "ORRERY"},
+     {"Smidge", "the Ember", "Ninefold Hush", "ORRERY"},
      "Alistair Quarrington recorded his lines without ever visiting the set"},
     // 82
     {"How many seasons of \"Zarn\" were made",
@@ -445,13 +445,13 @@ const QuestionVolume kVolumeOne = {{
     // 85
     {"In \"Between Two Fires\" Castellane places the Lodestar between the Tithe",
      "and what",
-     {"The pulsar Cinder", "The Sennet Choir", "Anchorage Nine", "A refugee convoy"},
+     {"The pulsar Cinder", "The Sennet Choir", "Farhaven", "A refugee convoy"},
      "The convoy carries the people of a world the Tithe has emptied"},
     // 86
     {"How many crew serve aboard the Lodestar",
      "",
      {"121", "39", "430", "212"},
-     "Castellane claims to know each by name in \"Anchorage Nine\""},
+     "Castellane claims to know each by name in \"Farhaven\""},
     // 87
     {"Which instrument does Captain Castellane play",
      "",
@@ -514,7 +514,7 @@ const QuestionVolume kVolumeOne = {{
     // 98
     {"Korvo Strand was born on the prison world of ___________",
      "",
-     {"Carrow's Reach", "Dunmarrow", "Tumbril", "Gallowmere"},
+     {"Tallow's Reach", "Dunmarrow", "Tumbril", "Gaolmoor"},
      "Its warders' children are raised inside the prison walls"},
     // 99
     {"What do the fans of the series call themselves",
