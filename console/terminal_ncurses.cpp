@@ -8,6 +8,7 @@
 
 #include <array>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -114,6 +115,9 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
     error = "zarn-trivia needs to know the terminal type: TERM is not set";
     return nullptr;
   }
+  // Wide characters reach the terminal in its own encoding only once the
+  // locale is taken from the environment.
+  std::setlocale(LC_ALL, "");
   int setupError = 0;
   if (setupterm(termName, STDOUT_FILENO, &setupError) != OK) {
     error = std::string("zarn-trivia does not know the terminal type \"") + termName +
