@@ -1,16 +1,22 @@
 #include <cstdio>
 #include <exception>
+#include <iostream>
+#include <optional>
 #include <string>
 
 #include "console/console.h"
 #include "console/terminal_ncurses.h"
 #include "game/program.h"
+#include "options.h"
 
-int main(int argc, char**) {
-  if (argc > 1) {
-    std::fputs("zarn-trivia takes no arguments\n", stderr);
+int main(int argc, char** argv) {
+  const CommandLine commandLine = ParseCommandLine({argv + 1, argv + argc});
+  if (!commandLine.error.empty()) {
+    std::cerr << "zarn-trivia: " << commandLine.error << "\n" << UsageText();
     return 2;
   }
+  if (const std::optional<int> finished = RunCommandLine(commandLine.options, std::cout, std::cerr))
+    return *finished;
   std::string error;
   std::unique_ptr<CursesTerminal> terminal = CursesTerminal::Open(error);
   if (!terminal) {

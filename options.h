@@ -1,0 +1,46 @@
+#pragma once
+
+// The program's command line: GNU-style long options (a unique beginning of
+// one is enough, and a value may follow as "--name=VALUE" or as the next
+// argument), -h and -V, and no operands. Started without arguments the
+// program plays the built-in volume and reads no file.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/tone_renderer.h"
+
+enum class ProgramMode { kPlay, kCheck, kExport };
+
+struct ProgramOptions {
+  ProgramMode mode = ProgramMode::kPlay;
+  bool help = false;
+  bool version = false;
+  // The volume to play (--questions; empty for the built-in one) or to
+  // check (--check).
+  std::string volumeFile;
+  SpeakerSettings speaker;
+};
+
+struct CommandLine {
+  ProgramOptions options;
+  std::string error;  // one line, empty when the command line is good
+};
+
+// The arguments after the program's name.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The synopsis shown after a command-line error, with a pointer to --help.
+std::string UsageText();
+std::string HelpText();
+std::string VersionText();
+
+// Everything the command line asks for short of a game: help, version,
+// check and export write their output and give the exit status. For a game
+// from a file, the file is read and, when valid, selected as the volume the
+// game loads; a file with problems lists them and gives exit status 1.
+// Nothing (go on and play) otherwise.
+std::optional<int> RunCommandLine(const ProgramOptions& options, std::ostream& out,
+                                  std::ostream& err);

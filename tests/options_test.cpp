@@ -1,0 +1,224 @@
+#include "options.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "questions/question_bank.h"
+#include "questions/volume_file.h"
+
+namespace {
+
+TEST(CommandLine, NoArgumentsPlayTheBuiltInVolumeWithDefaultSound) {
+  const CommandLine line = ParseCommandLine({});
+  ASSERT_EQ(line.error, "");
+  EXPECT_EQ(line.options.mode, ProgramMode::kPlay);
+  EXPECT_EQ(line.options.volumeFile, "");
+  EXPECT_FALSE(line.options.help || line.options.version);
+  EXPECT_EQ(line.options.speaker.level, kDefaultSpeakerLevel);
+  EXPECT_FALSE(line.options.speaker.muted);
+}
+
+TEST(CommandLine, GoodOptionsInTheirSpellings) {
+  const struct {
+    std::vector<std::string> arguments;
+    ProgramMode mode;
+    std::string file;
+    int level;
+    bool muted;
+    bool help;
+    bool version;
+  } cases[] = {
+      {{"--questions", "v.txt"}, ProgramMode::kPlay, "v.txt", 25, false, false, false},
+      {{"--questions=v.txt", "--mute"}, ProgramMode::kPlay, "v.txt", 25, true, false, false},
+      {{"--sound-level", "0"}, ProgramMode::kPlay, "", 0, false, false, false},
+      {{"--sound-level=100", "--mute"}, ProgramMode::kPlay, "", 100, true, false, false},
+      {{"--sound=7"}, ProgramMode::kPlay, "", 7, false, false, false},
+      {{"--check", "-weird-name.txt"},
+       ProgramMode::kCheck,
+       "-weird-name.txt",
+       25,
+       false,
+       false,
+       false},
+      {{"--export"}, ProgramMode::kExport, "", 25, false, false, false},
+      {{"--export", "--export"}, ProgramMode::kExport, "", 25, false, false, false},
+      {{"-h"}, ProgramMode::kPlay, "", 25, false, true, false},
+      {{"--he"}, ProgramMode::kPlay, "", 25, false, true, false},
+      {{"-V", "--mute"}, ProgramMode::kPlay, "", 25, true, false, true},
+      {{"--mute", "--"}, ProgramMode::kPlay, "", 25, true, false, false},
+  };
+  for (const auto& expected : cases) {
+    const CommandLine line = ParseCommandLine(expected.arguments);
+    SCOPED_TRACE(expected.arguments[0]);
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(line.options.mode, expected.mode);
+    EXPECT_EQ(line.options.volumeFile, expected.file);
+    EXPECT_EQ(line.options.speaker.level, expected.level);
+    EXPECT_EQ(line.options.speaker.muted, expected.muted);
+    EXPECT_EQ(line.options.help, expected.help);
+    EXPECT_EQ(line.options.version, expected.version);
+  }
+}
+
+TEST(CommandLine, BadOptionsGetOneLine) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* error;
+  } cases[] = {
+      {{"--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"-help"}, "unknown option '-help'"},
+      {{"volume.txt"},
+       "unexpected argument 'volume.txt'; to play the volume in a file, use --questions FILE"},
+      {{"-"}, "unexpected argument '-'; to play the volume in a file, use --questions FILE"},
+      {{"--", "--mute"},
+       "unexpected argument '--mute'; to play the volume in a file, use --questions FILE"},
+      {{"--sound-level"}, "option '--sound-level' needs a number from 0 to 100"},
+      {{"--sound-level", "101"},
+       "option '--sound-level' takes a whole number from 0 to 100, not '101'"},
+      {{"--sound-level=-1"}, "option '--sound-level' takes a whole number from 0 to 100, not '-1'"},
+      {{"--sound-level", "50%"},
+       "option '--sound-level' takes a whole number from 0 to 100, not '50%'"},
+      {{"--sound-level="}, "option '--sound-level' takes a whole number from 0 to 100, not ''"},
+      {{"--sound-level", "0100"},
+       "option '--sound-level' takes a whole number from 0 to 100, not '0100'"},
+      {{"--sound-level", "1", "--sound-level", "2"}, "option '--sound-level' is given twice"},
+      {{"--questions"}, "option '--questions' needs a file name"},
+      {{"--questions="}, "option '--questions' needs a file name"},
+      {{"--check", "a", "--check", "b"}, "option '--check' is given twice"},
+      {{"--mute=yes"}, "option '--mute' takes no value"},
+      {{"--export=out.txt"}, "option '--export' takes no value"},
+      {{"--check", "a", "--export"}, "--questions, --check and --export cannot be used together"},
+      {{"--export", "--questions", "a"},
+       "--questions, --check and --export cannot be used together"},
+      {{"--questions", "a", "--check", "a"},
+       "--questions, --check and --export cannot be used together"},
+      {{"--help", "--nope"}, "unknown option '--nope'"},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.arguments[0]);
+    const CommandLine line = ParseCommandLine(expected.arguments);
+    EXPECT_EQ(line.error, expected.error);
+    EXPECT_EQ(line.error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(CommandLine, UsageAndHelpNameEveryOption) {
+  const std::string help = HelpText();
+  for (const char* option : {"--questions FILE", "--check FILE", "--export", "--mute",
+                             "--sound-level N", "--help", "--version"})
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  EXPECT_TRUE(UsageText().starts_with("Usage: zarn-trivia"));
+  EXPECT_NE(UsageText().find("--help"), std::string::npos);
+  EXPECT_TRUE(VersionText().starts_with("zarn-trivia "));
+}
+
+struct CommandRun {
+  std::optional<int> exitCode;
+  std::string out;
+  std::string err;
+};
+
+CommandRun RunWith(const std::vector<std::string>& arguments) {
+  const CommandLine line = ParseCommandLine(arguments);
+  EXPECT_EQ(line.error, "");
+  std::ostringstream out;
+  std::ostringstream err;
+  CommandRun run;
+  run.exitCode = RunCommandLine(line.options, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+class CommandLineRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = std::filesystem::path(::testing::TempDir()) /
+                 ("zarn-options-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(directory_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(directory_);
+    SelectVolume(kVolumeOne);
+    LoadQuestionBank();
+  }
+  std::string Write(const std::string& name, const std::string& text) {
+    const std::string path = (directory_ / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  std::filesystem::path directory_;
+};
+
+TEST_F(CommandLineRun, HelpAndVersionPrintAndEnd) {
+  const CommandRun help = RunWith({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out, HelpText());
+  const CommandRun version = RunWith({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, VersionText());
+}
+
+TEST_F(CommandLineRun, ExportPassesCheck) {
+  const CommandRun exported = RunWith({"--export"});
+  EXPECT_EQ(exported.exitCode, 0);
+  EXPECT_EQ(exported.err, "");
+  const std::string path = Write("exported.txt", exported.out);
+  const CommandRun check = RunWith({"--check", path});
+  EXPECT_EQ(check.exitCode, 0);
+  EXPECT_EQ(check.out, path + ": a valid volume of 100 questions\n");
+  EXPECT_EQ(check.err, "");
+}
+
+TEST_F(CommandLineRun, CheckListsEveryProblemAndFails) {
+  std::string text = WriteVolume(kVolumeOne);
+  const std::size_t question2 = text.find("\nquestion 2\n");
+  text.insert(question2 + 1, "question 1\n");  // a second question 1 with no fields
+  const std::string path = Write("broken.txt", text);
+  const CommandRun check = RunWith({"--check", path});
+  EXPECT_EQ(check.exitCode, 1);
+  EXPECT_EQ(check.out, "");
+  EXPECT_NE(check.err.find(path + ":"), std::string::npos);
+  EXPECT_NE(check.err.find("has no question line"), std::string::npos);
+  EXPECT_NE(check.err.find("question 1 where question 2 was expected"), std::string::npos);
+  EXPECT_NE(check.err.find("has no comment"), std::string::npos);
+}
+
+TEST_F(CommandLineRun, QuestionsFromAFileAreTheGamesVolume) {
+  std::string text = WriteVolume(kVolumeOne);
+  const std::size_t line = text.find("line: ", text.find("\nquestion 42\n"));
+  const std::size_t end = text.find('\n', line);
+  text.replace(line, end - line, "line: Which deck holds the galley on the Lantern");
+  const CommandRun play = RunWith({"--questions", Write("own.txt", text)});
+  EXPECT_EQ(play.exitCode, std::nullopt);
+  EXPECT_EQ(play.err, "");
+  LoadQuestionBank();
+  EXPECT_EQ(QuestionLine(42, 1), "Which deck holds the galley on the Lantern");
+}
+
+TEST_F(CommandLineRun, AFileWithProblemsNeverStartsAGame) {
+  LoadQuestionBank();
+  const std::string before(QuestionLine(1, 1));
+  const std::string path = Write("short.txt", "question 1\nline: Alone\n");
+  const CommandRun play = RunWith({"--questions", path});
+  EXPECT_EQ(play.exitCode, 1);
+  EXPECT_NE(play.err.find(path + ":2: questions 2 to 100 are missing"), std::string::npos);
+  EXPECT_NE(play.err.find("is not a volume the game can play"), std::string::npos);
+  LoadQuestionBank();
+  EXPECT_EQ(QuestionLine(1, 1), before);
+}
+
+TEST_F(CommandLineRun, PlayingTheBuiltInVolumeTouchesNoFile) {
+  const CommandRun play = RunWith({"--mute", "--sound-level", "40"});
+  EXPECT_EQ(play.exitCode, std::nullopt);
+  EXPECT_EQ(play.out + play.err, "");
+}
+
+}  // namespace
