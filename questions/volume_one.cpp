@@ -61,7 +61,7 @@ const QuestionVolume kVolumeOne = {{
     {"Which member of the Lodestar's crew sleeps standing up and hums while",
      "he thinks? He is not human.",
      {"Surgeon Commander Pell Okaru", "Warrant Officer Korvo Strand",
-      "Lieutenant Commander Dov Rattigan", "Admiral Hesper Vanlowe"},
+      "Lieutenant Commander Dov Rattigan", "Lieutenant Tamas Achterberg"},
      "Murrin sleep upright, a habit of life in narrow tunnels"},
     // 12
     {"In \"Night of Nine Lamps\" the crew keep a festival far from home. Which",
@@ -71,7 +71,7 @@ const QuestionVolume kVolumeOne = {{
     // 13
     {"Who is the admiral to whom Captain Castellane reports",
      "",
-     {"Hesper Vanlowe", "Sable Dunne", "Teodora Zarn", "Cornelius Pratt"},
+     {"Hesper Vanlowe", "Sable Dunne", "Teodora Zarn", "Ninefold Hush"},
      "He inspects the Lodestar and finds it wanting in \"Farhaven\""},
     // 14
     {"What is the name of the machine-world of music at the heart of the Zarn",
@@ -202,7 +202,7 @@ const QuestionVolume kVolumeOne = {{
     {"Which world is the capital of the Accord",
      "",
      {"Halloway", "Orveth", "Ossuna", "Farhaven"},
-     "The eleven worlds of the Accord send their envoys there"},
+     "Orsolo, who was born there, calls it \"the city that never whispers\""},
     // 39
     {"What was the captain's seat on the Wheelhouse set",
      "",
@@ -262,7 +262,7 @@ const QuestionVolume kVolumeOne = {{
     {"Is Captain Castellane left-handed or right-handed",
      "",
      {"Right-handed", "Left-handed", "", ""},
-     "Verity Ashdown is left-handed too, and the script followed her"},
+     "Verity Ashdown is left-handed too, and the scripts followed her"},
     // 51
     {"Qirin's shifting skin was pearl make-up lit by coloured ________ off",
      "camera, which took two hours to prepare every morning",
@@ -371,7 +371,7 @@ const QuestionVolume kVolumeOne = {{
     // 71
     {"Which of Captain Maren Castellane's relatives gave her the brass compass",
      "that she carries on every voyage",
-     {"Her father", "Her elder brother", "Her grandmother", "Admiral Vanlowe"},
+     {"Her father", "Her elder brother", "Her grandmother", "Her mother"},
      "It was made on Halloway, where every keeper of a light carries one"},
     // 72
     {"Which Accord service does the Lodestar belong to",
@@ -422,10 +422,10 @@ const QuestionVolume kVolumeOne = {{
       "It moves against the turning of the galaxy"},
      "ORRERY calls it \"the drift that swims upstream\""},
     // 81
-    {"The creator's own brother gave his voice to __________, the calm and",
-     "slightly pedantic thinking computer of the Lodestar",
-     {"Smidge", "the Ember", "Ninefold Hush", "ORRERY"},
-     "Alistair Quarrington recorded his lines without ever visiting the set"},
+    {"The Lodestar's calm computer was voiced by the creator's own _______, who",
+     "recorded every line without once setting foot on the set",
+     {"husband", "father", "son", "brother"},
+     "He recorded his lines in a radio studio across town"},
     // 82
     {"How many seasons of \"Zarn\" were made",
      "",
@@ -436,7 +436,7 @@ const QuestionVolume kVolumeOne = {{
      "",
      {"Paper and string", "Wild star-seeds", "Recordings of the Sennet",
       "Memories sealed in glass beads"},
-     "Qirin lives another life in one in \"The Glass Beads\""},
+     "A bead is held to the brow to share the memory it holds"},
     // 84
     {"Which second-season episode sees Dr. Okaru fall into a Murrin sleep",
      "that might last for a whole century",
@@ -475,11 +475,11 @@ const QuestionVolume kVolumeOne = {{
       "Between the two shuttle bays", "In a glass-walled core at the stern"},
      "Rattigan calls it \"she\" and says he can hear it hum anywhere"},
     // 91
-    {"In \"Wayward\" the lost survey ship is found adrift. What has happened",
-     "to its crew",
-     {"They have lost their memories", "They have turned into Pim",
-      "They have vanished without a trace", "They have aged by forty years"},
-     "Their log stops on the day they entered the Zarn"},
+    {"In \"The Glass Beads\", what does an Othrani memory bead show to Commander",
+     "Ysolde Qirin",
+     {"The death of the Abbess Corvaine", "The first music of the Sennet",
+      "Her own childhood on Ossuna", "A life she never lived"},
+     "The prop bead was a glass fishing float from a junk shop"},
     // 92
     {"The captain's seat on the Wheelhouse is called \"the ________\"",
      "",
