@@ -1,9 +1,140 @@
 #include "game/end_game.h"
 
+#include <array>
+#include <charconv>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/primitives.h"
+#include "game/game_state.h"
 #include "screens/publisher.h"
 
-void EndGame(bool) {
+namespace {
+
+constexpr int kRankLineMax = 69;
+
+// The rank line: appending past its width keeps the first characters.
+class RankLine {
+ public:
+  void Append(std::string_view text) {
+    for (char character : text) {
+      if (length_ == kRankLineMax) return;
+      chars_[length_++] = character;
+    }
+  }
+  std::string_view View() const { return {chars_.data(), static_cast<std::size_t>(length_)}; }
+  int Length() const { return length_; }
+
+ private:
+  std::array<char, kRankLineMax> chars_{};
+  int length_ = 0;
+};
+
+struct RankBand {
+  int lowestPoints;
+  std::string_view title;
+};
+
+// From the top down; each band reaches up to the one above it.
+constexpr RankBand kRanks[] = {
+    {113, "Chief of Galaxy Fleet Command"},
+    {108, "Admiral"},
+    {100, "Commodore"},
+    {93, "Starship Captain"},
+    {85, "Starbase Commander"},
+    {75, "Lieutenant Commander"},
+    {65, "Science Officer"},
+    {55, "Security Chief"},
+    {45, "Helmsman"},
+    {35, "Captain of the Scout Shuttle"},
+    {25, "Transporter Operator"},
+    {6, "Mess Hall Cook"},
+    {0, "Academy Drop Out"},
+};
+
+std::string_view RankTitle(int points) {
+  for (const RankBand& band : kRanks) {
+    if (points >= band.lowestPoints) return band.title;
+  }
+  return kRanks[std::size(kRanks) - 1].title;
+}
+
+// Reference books about the series, centred about column 40.
+struct Reference {
+  int column;
+  std::string_view text;
+};
+
+constexpr Reference kReferences[] = {
+    {20, "\"The Lodestar Logbook\" by Winifred Tarran"},
+    {17, "\"A Lamplighter's Guide to Zarn\" by Edmund Fayre"},
+    {17, "\"Charting the Drift\" by Rosamund & Giles Pendry"},
+};
+
+}  // namespace
+
+void EndGame(bool completed) {
+  // The caller's background, black, fills the inside of the frame.
+  SetWindow(2, 4, 79, 22);
+  ClearWindow();
+  SetForeground(15, 0);
+  SetWindow(1, 1, 80, 25);
+
+  if (completed) {
+    MoveCursor(15, 7);
+    SetBackground(2, 7);
+    SetBorder(4);
+    WriteText(" Congratulations, you have completed ZARN TRIVIA! ");
+  } else {
+    MoveCursor(20, 7);
+    SetBackground(4, 7);
+    SetBorder(2);
+    WriteText(" You have not yet finished ZARN TRIVIA! ");
+  }
+  WriteLineBreak();
+
+  ShowRank();
+
+  SetForeground(9, 9);
+  MoveCursor(35, CursorRow() + 2);
+  WriteText("References:");
+  WriteLineBreak();
+
+  SetForeground(6, 7);
+  for (const Reference& reference : kReferences) {
+    MoveCursor(reference.column, CursorRow() + 1);
+    WriteText(reference.text);
+    WriteLineBreak();
+  }
+
+  SetForeground(7, 7);
+  SetBackground(0, 0);
+  MoveCursor(26, 22);
+  WriteText("< Press any key to end game. >");
+  ReadKeyChar();
+  Click();
+  FlushKeyboard();
+
   ShowOrdering(false);
   ShowCatalogue();
 }
-void ShowRank() {}
+
+void ShowRank() {
+  gameState.points = static_cast<std::int16_t>(gameState.correctAnswers + gameState.credits);
+
+  std::array<char, 8> digits{};
+  const auto converted =
+      std::to_chars(digits.data(), digits.data() + digits.size(), gameState.points);
+  RankLine line;
+  line.Append("With ");
+  line.Append({digits.data(), converted.ptr});
+  line.Append(" points, your rank is ");
+  line.Append(RankTitle(gameState.points));
+  line.Append("!");
+
+  SetForeground(11, 9);
+  SetBackground(0, 0);
+  MoveCursor(40 - line.Length() / 2, 11);
+  WriteText(line.View());
+  WriteLineBreak();
+}

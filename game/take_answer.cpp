@@ -1,9 +1,180 @@
 #include "game/take_answer.h"
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+
 #include "console/console.h"
+#include "console/primitives.h"
+#include "game/board.h"
 #include "game/end_game.h"
+#include "game/game_state.h"
+#include "questions/question_bank.h"
+
+namespace {
+
+constexpr std::uint8_t kEsc = 27;
+constexpr int kVerdictMax = 75;
+
+// The verdict line: appending past its width keeps the first characters.
+class Verdict {
+ public:
+  void Append(std::string_view text) {
+    for (char character : text) {
+      if (length_ == kVerdictMax) return;
+      chars_[length_++] = character;
+    }
+  }
+  std::string_view View() const { return {chars_.data(), static_cast<std::size_t>(length_)}; }
+  int Length() const { return length_; }
+
+ private:
+  std::array<char, kVerdictMax> chars_{};
+  int length_ = 0;
+};
+
+std::uint8_t UpperCase(std::uint8_t key) {
+  return key >= 'a' && key <= 'z' ? static_cast<std::uint8_t>(key - 'a' + 'A') : key;
+}
+
+bool Accepted(std::uint8_t key) {
+  return key == kEsc || key == 'Q' || (key >= '1' && key <= '4');
+}
+
+void WriteChar(std::uint8_t character) {
+  const char text = static_cast<char>(character);
+  WriteText({&text, 1});
+}
+
+// Flashes a random half block at the prompt cell until a key waits, then
+// reads it; any keys typed along with it are dropped.
+std::uint8_t WaitForAnswerKey() {
+  SetBackground(0, 0);
+  FlushKeyboard();
+  do {
+    SetForeground(static_cast<std::uint8_t>(RandomBelow(16)), 15);
+    MoveCursor(30, 10);
+    Pause(15);
+    WriteChar(static_cast<std::uint8_t>(220 + RandomBelow(4)));
+  } while (!KeyWaiting());
+  const std::uint8_t key = ReadKeyChar();
+  FlushKeyboard();
+  return key;
+}
+
+void RefusalSweep() {
+  for (int i = 500; i >= 10; --i) StartTone(2 * i);
+  StopTone();
+}
+
+// True when the player confirmed; the game then ends.
+bool ConfirmQuit() {
+  MoveCursor(23, 21);
+  SetForeground(15, 15);
+  WriteText("Are you sure you want to quit (Y/N)? ");
+  // Not flushed first: a key typed during the echo answers the question.
+  const std::uint8_t key = ReadKeyChar();
+  Click();
+  if (UpperCase(key) == 'Y') return true;
+  MoveCursor(23, 21);
+  WriteText("                                    ");
+  return false;
+}
+
+// Waits until the player picks an answer, handling refused keys and the
+// quit question on the way.
+void ChooseAnswer() {
+  for (;;) {
+    std::uint8_t key = UpperCase(WaitForAnswerKey());
+    if (!Accepted(key)) {
+      RefusalSweep();
+      continue;
+    }
+    SetForeground(15, 15);
+    MoveCursor(30, 10);
+    if (key == kEsc) key = 'Q';
+    WriteChar(key);
+    Click();
+    if (key == 'Q') {
+      if (ConfirmQuit()) EndGame(false);
+      continue;
+    }
+    gameState.chosenAnswer = static_cast<std::int16_t>(key - '0');
+    return;
+  }
+}
+
+void WrongSound() {
+  for (int i = 25; i >= 1; --i) {
+    for (int j = 20; j >= 1; --j) {
+      StartTone(i * j);
+      Pause(j / 3);
+    }
+  }
+}
+
+void RightSound() {
+  for (int k = 5; k <= 15; ++k) {
+    StartTone(k * k * k / 3);
+    Pause(k);
+  }
+}
+
+}  // namespace
 
 void TakeAnswer() {
+  ChooseAnswer();
+
+  const int question = gameState.currentQuestion;
+  MoveCursor(6, gameState.answerRows[gameState.chosenAnswer]);
+  SetForeground(14, 9);
+  WriteText(AnswerText(question, gameState.chosenAnswer));
+
+  Verdict verdict;
+  const bool right = gameState.chosenAnswer == CorrectAnswerFor(gameState.currentQuestion);
+  if (right) {
+    verdict.Append(" You got it right");
+    ++gameState.correctAnswers;
+    SetBackground(4, 7);
+    SetForeground(15, 0);
+    std::string_view comment = CommentText(question);
+    if (!comment.empty()) {
+      MoveCursor(40 - static_cast<int>(comment.size()) / 2, 8);
+      WriteText(" ");
+      WriteText(comment);
+      WriteText(".");
+    }
+    SetBackground(1, 7);
+    SetForeground(10, 0);
+    if (gameState.correctAnswers % 10 == 0) {
+      ++gameState.credits;
+      verdict.Append("...and also earned a bonus credit");
+    }
+  } else {
+    SetBackground(7, 7);
+    SetForeground(4, 0);
+    verdict.Append(" Wrong, you lost a credit");
+    --gameState.credits;
+    if (gameState.credits == 0) verdict.Append(" ... and you lost the game");
+  }
+  verdict.Append("! ");
+  MoveCursor(40 - verdict.Length() / 2, 20);
+  WriteText(verdict.View());
+
+  ShowStatus();
+  if (right) {
+    RightSound();
+  } else {
+    WrongSound();
+  }
+  StopTone();
+
+  SetForeground(7, 7);
+  SetBackground(0, 0);
+  MoveCursor(26, 22);
+  WriteText("< Press any key to continue. >");
   ReadKeyChar();
-  EndGame(false);
+  Click();
+  FlushKeyboard();
+  if (gameState.credits == 0) EndGame(false);
 }
