@@ -7,6 +7,7 @@ void VirtualClock::SleepUntil(Micros deadline) {
 
 void ScriptedKeyboard::Arrive() {
   while (!script_.empty() && script_.front().at <= clock_.Now()) {
+    lastArrival_ = script_.front().at;
     if (script_.front().isBreak) {
       breakPressed_ = true;
     } else {
@@ -21,7 +22,7 @@ bool ScriptedKeyboard::WaitForKey(Micros deadline) {
   while (queued_.empty() && !breakPressed_) {
     if (script_.empty() && responder_) responder_(*this, clock_.Now() / 1000);
     if (script_.empty()) {
-      if (deadline == kForever) throw ScriptExhausted{};
+      if (deadline == kForever || clock_.Now() - lastArrival_ > kIdleLimit) throw ScriptExhausted{};
       clock_.AdvanceTo(deadline);
       return false;
     }

@@ -64,6 +64,10 @@ class ScriptedKeyboard : public Keyboard {
   std::function<void(ScriptedKeyboard&, Micros)> responder_;
   std::deque<Key> queued_;
   bool breakPressed_ = false;
+  // A program still polling this long after the last scripted key would
+  // poll for ever: the script is taken as exhausted.
+  static constexpr Micros kIdleLimit = 3600LL * 1'000'000;
+  Micros lastArrival_ = 0;
 };
 
 struct ToneChange {
