@@ -22,6 +22,10 @@ test: build
 golden: build
 	ZARN_UPDATE_GOLDEN=1 ./$(BUILD)/zarn_tests --gtest_filter='Golden*'
 
+# A Debian package of the program, in $(BUILD)/.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
 deps:
 	@scripts/install-deps
 
