@@ -1,0 +1,294 @@
+#include "tests/game_fixture.h"
+
+#include <array>
+#include <ostream>
+
+#include "console/primitives.h"
+#include "game/ask_question.h"
+#include "game/board.h"
+#include "game/game_state.h"
+#include "game/take_answer.h"
+
+namespace game_test {
+
+namespace {
+
+// A player keeps the game waiting this long before a key arrives.
+constexpr Micros kThinkMs = 30;
+// A game that needs this much virtual time is stuck: nobody answers.
+constexpr Micros kGiveUpMs = 60LL * 60 * 1000;
+
+std::string MillisText(Micros micros) {
+  std::string fraction = std::to_string(micros % 1000);
+  return std::to_string(micros / 1000) + "." + std::string(3 - fraction.size(), '0') + fraction;
+}
+
+// Selects a volume for one game and afterwards puts back the built-in one
+// and the colour display, whatever way the game ended.
+class VolumeChoice {
+ public:
+  explicit VolumeChoice(const QuestionVolume* volume) {
+    SelectVolume(volume != nullptr ? *volume : kVolumeOne);
+  }
+  ~VolumeChoice() {
+    SelectVolume(kVolumeOne);
+    colourDisplay = true;
+  }
+  VolumeChoice(const VolumeChoice&) = delete;
+  VolumeChoice& operator=(const VolumeChoice&) = delete;
+};
+
+}  // namespace
+
+Prompt PromptOn(const Screen& screen) {
+  if (Text(screen, 10, 2, 28) != "Which answer do you choose:") {
+    return Text(screen, 22, 26, 55) == "< Press any key to end game. >" ? Prompt::kEndOfGame
+                                                                        : Prompt::kOther;
+  }
+  if (Text(screen, 21, 23, 58) == "Are you sure you want to quit (Y/N)?")
+    return Prompt::kQuitQuestion;
+  if (Text(screen, 22, 26, 55) == "< Press any key to continue. >") return Prompt::kContinue;
+  return Prompt::kAnswer;
+}
+
+std::string_view PromptName(Prompt prompt) {
+  switch (prompt) {
+    case Prompt::kAnswer:
+      return "answer";
+    case Prompt::kQuitQuestion:
+      return "quit question";
+    case Prompt::kContinue:
+      return "continue";
+    case Prompt::kEndOfGame:
+      return "end of game";
+    case Prompt::kOther:
+      break;
+  }
+  return "other screen";
+}
+
+std::string RightKey() {
+  return std::string(1, static_cast<char>('0' + CorrectAnswerFor(gameState.currentQuestion)));
+}
+
+std::string WrongKey() {
+  return std::string(1,
+                     static_cast<char>('0' + CorrectAnswerFor(gameState.currentQuestion) % 4 + 1));
+}
+
+std::string DefaultKeys(Prompt prompt) {
+  return prompt == Prompt::kAnswer ? "" : " ";
+}
+
+BoardGame::BoardGame(bool colour, std::uint32_t seed, Player player)
+    : colour_(colour), seed_(seed), player_(std::move(player)) {
+  run.keys().RespondWith([this](ScriptedKeyboard& keys, Micros nowMs) { Respond(keys, nowMs); });
+}
+
+// The keyboard asks whenever the program waits with the script empty: at
+// blocking reads, at every poll of a waiting loop and at every flush.
+void BoardGame::Respond(ScriptedKeyboard& keys, Micros nowMs) {
+  if (nowMs > kGiveUpMs) throw ScriptExhausted{};
+  const Screen& screen = ConsoleScreen();
+  const Prompt prompt = PromptOn(screen);
+  const Wait wait{prompt, gameState.questionsAsked, run.tones().size()};
+  const bool sameWaitAsBefore = lastWait_ == wait;
+  lastWait_ = wait;
+  switch (prompt) {
+    case Prompt::kAnswer:
+      // The first call may be the flush that ends the wait before it; the
+      // second in a row with no sound between is the prompt's own poll.
+      if (!sameWaitAsBefore || answeredWait_ == wait) return;
+      answeredWait_ = wait;
+      TypeFor(keys, nowMs + kThinkMs, prompt);
+      return;
+    case Prompt::kContinue:
+      // Typed at once: the continue read takes it, or the flush after the
+      // read drops it when the read was answered from the script.
+      if (continuedQuestion_ == gameState.questionsAsked) return;
+      continuedQuestion_ = gameState.questionsAsked;
+      lastVerdictScreen = screen;
+      TypeFor(keys, nowMs, prompt);
+      return;
+    case Prompt::kQuitQuestion:
+      TypeFor(keys, nowMs, prompt);
+      return;
+    case Prompt::kEndOfGame:
+      if (endAnswered_) return;
+      endAnswered_ = true;
+      endScreen = screen;
+      TypeFor(keys, nowMs, prompt);
+      return;
+    case Prompt::kOther:
+      TypeFor(keys, nowMs + kThinkMs, prompt);
+      return;
+  }
+}
+
+void BoardGame::TypeFor(ScriptedKeyboard& keys, Micros atMs, Prompt prompt) {
+  const std::string typed = player_(prompt);
+  if (typed.empty()) return;
+  keys.Type(atMs, typed);
+  keyLog.push_back(MillisText(atMs * 1000) + " ms, question " +
+                   std::to_string(gameState.questionsAsked) + ", " +
+                   std::string(PromptName(prompt)) + ": \"" + typed + "\"");
+}
+
+void BoardGame::Play() {
+  const VolumeChoice choice(volume);
+  run.Run([this] {
+    colourDisplay = colour_;
+    SelectTextMode(colour_);
+    SeedRandom(seed_);
+    InitGame();
+    if (setUp) setUp();
+    DrawBoard();
+    for (;;) {
+      AskQuestion();
+      TakeAnswer();
+    }
+  });
+}
+
+void BoardGame::PlayWholeProgram() {
+  const VolumeChoice choice(volume);
+  RunWholeProgram(run);
+}
+
+Screen FirstQuestionBoard(bool colour, std::uint32_t seed, const QuestionVolume* volume) {
+  HeadlessRun run;
+  const VolumeChoice choice(volume);
+  run.Run([&] {
+    colourDisplay = colour;
+    SelectTextMode(colour);
+    SeedRandom(seed);
+    InitGame();
+    DrawBoard();
+    AskQuestion();
+  });
+  return ConsoleScreen();
+}
+
+std::vector<Sound> Sounds(const std::vector<ToneChange>& log) {
+  std::vector<Sound> sounds;
+  Sound current;
+  for (const ToneChange& change : log) {
+    if (change.hz != 0) {
+      current.tones.push_back(change);
+      continue;
+    }
+    if (!current.tones.empty()) {
+      current.stoppedAt = change.at;
+      sounds.push_back(current);
+      current = {};
+    }
+  }
+  return sounds;
+}
+
+::testing::AssertionResult TextAt(const Screen& screen, int column, int row, std::string_view text,
+                                  int foreground, int background) {
+  const Attribute expected = Attribute::Of(foreground, background, false);
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    const int at = column + static_cast<int>(index);
+    const Cell& cell = screen.At(at, row);
+    if (cell.character != static_cast<std::uint8_t>(text[index]) || !(cell.attribute == expected)) {
+      return ::testing::AssertionFailure()
+             << "at (" << at << ", " << row << ") expected '" << text[index] << "' fg "
+             << foreground << " bg " << background << ", found '"
+             << static_cast<char>(cell.character) << "' fg " << cell.attribute.Foreground()
+             << " bg " << cell.attribute.Background() << (cell.attribute.Blink() ? " blink" : "")
+             << "\nrow " << row << ": \"" << screen.RowText(row) << "\"";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult BlankAt(const Screen& screen, int row, int from, int to) {
+  const std::string text = Text(screen, row, from, to);
+  if (text.find_first_not_of(' ') == std::string::npos) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "row " << row << " columns " << from << " to " << to << " hold \"" << text << "\"";
+}
+
+Counters CountersOn(const Screen& screen) {
+  return {Text(screen, 2, 39, 41), Text(screen, 2, 55, 57), Text(screen, 2, 77, 79)};
+}
+
+std::ostream& operator<<(std::ostream& out, const Counters& counters) {
+  return out << "{question \"" << counters.question << "\", correct \"" << counters.correct
+             << "\", credits \"" << counters.credits << "\"}";
+}
+
+namespace {
+
+struct ShapesTexts {
+  std::array<std::string, kQuestionCount> line1, line2, comment;
+  std::array<std::array<std::string, 4>, kQuestionCount> answers;
+  QuestionVolume volume;
+};
+
+void SetEntry(ShapesTexts& texts, int question, std::string line1, std::string line2,
+              std::array<std::string, 4> answers, std::string comment) {
+  const int index = question - 1;
+  texts.line1[index] = std::move(line1);
+  texts.line2[index] = std::move(line2);
+  texts.answers[index] = std::move(answers);
+  texts.comment[index] = std::move(comment);
+}
+
+// Fills the texts in place: the volume's views point into them.
+void FillShapes(ShapesTexts& texts) {
+  for (int question = 1; question <= kQuestionCount; ++question) {
+    const std::string number = std::to_string(question);
+    const bool twoLines = question % 2 == 0;
+    SetEntry(texts, question, "Made-up question " + number + " about the starship Lodestar",
+             twoLines ? "and the second line of question " + number : "",
+             {"First answer to " + number, "Second answer to " + number,
+              "Third answer to " + number, "Fourth answer to " + number},
+             "Remark on question " + number);
+  }
+  SetEntry(texts, 1, "Who led", "", {"Castellane", "Qirin", "Rattigan", "Okaru"},
+           "Maren Castellane commanded the Lodestar");
+  SetEntry(texts, 2, "True or false:", "The Wren is one of the Lodestar's shuttles",
+           {"True", "False", "", ""}, "The other shuttle is the Linnet");
+  SetEntry(texts, 3, "Which officer of the Lodestar kept the Ember burning by hand for two whole",
+           "days and nights, while the ship drifted, in the Quiet beyond Anchorage Nine",
+           {"Lieutenant Commander Dov Rattigan, chief engineer from Carrow's Reach",
+            "Commander Ysolde Qirin", "Lieutenant Jory Achterberg", "Warrant Officer Korvo Strand"},
+           "He talked to the Ember as \"she\" and played his harmonica to it for two days");
+  SetEntry(texts, 4, "The ________ drive of the Lodestar rides the dark filaments.",
+           "strung between the stars", {"skein", "ion", "ember", "veil"},
+           "Speeds run from skein one to skein six");
+  SetEntry(texts, 5, "Castellane carries her grandmother's brass compass.", "Where does it point?",
+           {"Never north", "Home", "South", "At the Ember"},
+           "In one episode it points to a hidden world");
+  SetEntry(texts, 6, "Where did Captain Castellane learn to pilot rescue boats",
+           "Hint: the moon where she grew up also gave its name to her very first boat.x",
+           {"Halloway", "Meridian", "Kettle Station", "Tumbril"},
+           "She piloted the rescue boats of its storm sea");
+  SetEntry(texts, 28, "Yes or no:", "Can a Vey lie without her skin showing it",
+           {"Yes", "No", "", ""}, "A Vey's skin flushes at every lie");
+  SetEntry(texts, 47, "Is the Threshold used often", "", {"Yes", "No", "", ""},
+           "It leaves travellers dizzy for an hour");
+  SetEntry(texts, 50, "Which is the ship's garden deck", "",
+           {"The Wheelhouse", "The Orchard", "", ""}, "Deck 7, tended by Warrant Officer Strand");
+  for (int index = 0; index < kQuestionCount; ++index) {
+    texts.volume[index] = {texts.line1[index],
+                           texts.line2[index],
+                           {texts.answers[index][0], texts.answers[index][1],
+                            texts.answers[index][2], texts.answers[index][3]},
+                           texts.comment[index]};
+  }
+}
+
+}  // namespace
+
+const QuestionVolume& ShapesVolume() {
+  static ShapesTexts texts;
+  static const bool filled = (FillShapes(texts), true);
+  (void)filled;
+  return texts.volume;
+}
+
+}  // namespace game_test

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "game/game_state.h"
+#include "tests/game_fixture.h"
+
+namespace game_test {
+namespace {
+
+constexpr std::string_view kNotFinished = " You have not yet finished ZARN TRIVIA! ";
+constexpr std::string_view kCompleted = " Congratulations, you have completed ZARN TRIVIA! ";
+
+struct Outcome {
+  std::string name;
+  bool completed;
+  Counters lastCounters;
+  int rankColumn;
+  std::string rankLine;
+};
+
+void ExpectEnd(const BoardGame& game, const Outcome& outcome) {
+  EXPECT_EQ(game.run.exitCode, 0);
+  ASSERT_TRUE(game.endScreen) << "the end screen never asked for its key";
+  const Screen& screen = *game.endScreen;
+  if (outcome.completed) {
+    EXPECT_TRUE(TextAt(screen, 15, 7, kCompleted, 15, 2));
+    EXPECT_EQ(screen.border, 4);
+  } else {
+    EXPECT_TRUE(TextAt(screen, 20, 7, kNotFinished, 15, 4));
+    EXPECT_EQ(screen.border, 2);
+  }
+  EXPECT_EQ(CountersOn(screen), outcome.lastCounters);
+  EXPECT_TRUE(TextAt(screen, outcome.rankColumn, 11, outcome.rankLine, 11, 0));
+}
+
+// The verdict row as the continue prompt finds it, with its colours.
+void ExpectVerdict(const Screen& screen, bool right, int column, std::string_view verdict) {
+  EXPECT_TRUE(TextAt(screen, column, 20, verdict, right ? 10 : 4, right ? 1 : 7));
+  EXPECT_TRUE(BlankAt(screen, 20, 2, column - 1));
+  EXPECT_TRUE(BlankAt(screen, 20, column + static_cast<int>(verdict.size()), 79));
+  EXPECT_TRUE(TextAt(screen, 26, 22, "< Press any key to continue. >", 7, 0));
+}
+
+TEST(WholeGame, QuittingAtTheFirstQuestionScoresThreePoints) {
+  BoardGame game(true, 101, [](Prompt prompt) -> std::string {
+    if (prompt == Prompt::kAnswer) return "q";
+    if (prompt == Prompt::kQuitQuestion) return "y";
+    return DefaultKeys(prompt);
+  });
+  game.Play();
+  ExpectEnd(
+      game,
+      {"quit", false, {"  1", "  0", "  3"}, 18, "With 3 points, your rank is Academy Drop Out!"});
+}
+
+TEST(WholeGame, ThreeWrongAnswersLoseTheGameWithNoPoints) {
+  BoardGame game(true, 102, [](Prompt prompt) -> std::string {
+    if (prompt == Prompt::kAnswer) return WrongKey();
+    if (prompt == Prompt::kContinue) {
+      const Screen& screen = ConsoleScreen();
+      SCOPED_TRACE("question " + std::to_string(gameState.questionsAsked));
+      if (gameState.credits > 0) {
+        ExpectVerdict(screen, false, 27, " Wrong, you lost a credit! ");
+      } else {
+        ExpectVerdict(screen, false, 14, " Wrong, you lost a credit ... and you lost the game! ");
+      }
+      EXPECT_EQ(CountersOn(screen).credits,
+                " " + std::to_string(3 - gameState.questionsAsked) == " 0"
+                    ? "  0"
+                    : "  " + std::to_string(3 - gameState.questionsAsked));
+      // A wrong answer writes no comment.
+      EXPECT_TRUE(BlankAt(screen, 8, 2, 79));
+    }
+    return DefaultKeys(prompt);
+  });
+  game.Play();
+  ExpectEnd(
+      game,
+      {"lost", false, {"  3", "  0", "  0"}, 18, "With 0 points, your rank is Academy Drop Out!"});
+}
+
+TEST(WholeGame, AllHundredRightCompletesWithThirteenCreditsAndTheTopRank) {
+  int continues = 0;
+  BoardGame game(true, 103, [&continues](Prompt prompt) -> std::string {
+    if (prompt == Prompt::kAnswer) return RightKey();
+    if (prompt == Prompt::kContinue) {
+      ++continues;
+      const Screen& screen = ConsoleScreen();
+      const int question = gameState.currentQuestion;
+      SCOPED_TRACE("turn " + std::to_string(gameState.questionsAsked) + ", question " +
+                   std::to_string(question));
+      if (gameState.correctAnswers % 10 == 0) {
+        ExpectVerdict(screen, true, 14, " You got it right...and also earned a bonus credit! ");
+      } else {
+        ExpectVerdict(screen, true, 31, " You got it right! ");
+      }
+      // The credits shown already count the bonus.
+      EXPECT_EQ(CountersOn(screen).credits, (3 + gameState.correctAnswers / 10 < 10 ? "  " : " ") +
+                                                std::to_string(3 + gameState.correctAnswers / 10));
+      const std::string comment = " " + std::string(CommentText(question)) + ".";
+      const int commentColumn = 40 - static_cast<int>(CommentText(question).size()) / 2;
+      EXPECT_TRUE(TextAt(screen, commentColumn, 8, comment, 15, 4));
+      const int chosen = CorrectAnswerFor(static_cast<std::int16_t>(question));
+      EXPECT_TRUE(TextAt(screen, 6, 10 + 2 * chosen, AnswerText(question, chosen), 14, 0));
+      EXPECT_TRUE(TextAt(screen, 30, 10, std::to_string(chosen), 15, 0));
+    }
+    return DefaultKeys(prompt);
+  });
+  game.Play();
+  EXPECT_EQ(continues, 100);
+  EXPECT_TRUE(gameState.askedSet.all());
+  EXPECT_EQ(gameState.credits, 13);
+  EXPECT_EQ(gameState.points, 113);
+  // The 101st call ends the game before it shows a 101st question.
+  ExpectEnd(game, {"all right",
+                   true,
+                   {"100", "100", " 13"},
+                   10,
+                   "With 113 points, your rank is Chief of Galaxy Fleet Command!"});
+}
+
+TEST(WholeGame, LosingTheLastCreditOnTheHundredthQuestionLeavesItNotFinished) {
+  // 89 right answers earn 8 bonus credits; the 11 wrong ones after them
+  // spend all 11, the last on the 100th question.
+  BoardGame game(false, 104, [](Prompt prompt) -> std::string {
+    if (prompt == Prompt::kAnswer) return gameState.questionsAsked <= 89 ? RightKey() : WrongKey();
+    return DefaultKeys(prompt);
+  });
+  game.Play();
+  ASSERT_TRUE(game.lastVerdictScreen);
+  EXPECT_TRUE(TextAt(*game.lastVerdictScreen, 14, 20,
+                     " Wrong, you lost a credit ... and you lost the game! ", 0, 7));
+  EXPECT_EQ(gameState.questionsAsked, 100);
+  EXPECT_EQ(game.run.exitCode, 0);
+  ASSERT_TRUE(game.endScreen);
+  EXPECT_TRUE(TextAt(*game.endScreen, 20, 7, kNotFinished, 0, 7));
+  EXPECT_EQ(CountersOn(*game.endScreen), (Counters{"100", " 89", "  0"}));
+  EXPECT_TRUE(
+      TextAt(*game.endScreen, 16, 11, "With 89 points, your rank is Starbase Commander!", 9, 0));
+}
+
+TEST(WholeGame, TheWholeProgramRunsThroughTheScreensAndAGameToExitCodeZero) {
+  BoardGame game(true, 0, [](Prompt prompt) -> std::string {
+    if (prompt == Prompt::kAnswer) return gameState.questionsAsked <= 2 ? RightKey() : "q";
+    if (prompt == Prompt::kQuitQuestion) return "y";
+    return DefaultKeys(prompt);
+  });
+  game.PlayWholeProgram();
+  EXPECT_EQ(game.run.exitCode, 0);
+  ASSERT_TRUE(game.endScreen);
+  EXPECT_EQ(CountersOn(*game.endScreen), (Counters{"  3", "  2", "  3"}));
+  EXPECT_TRUE(
+      TextAt(*game.endScreen, 18, 11, "With 5 points, your rank is Academy Drop Out!", 11, 0));
+}
+
+}  // namespace
+}  // namespace game_test
