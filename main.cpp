@@ -6,6 +6,9 @@
 
 #include "console/console.h"
 #include "console/terminal_ncurses.h"
+#ifdef ZARN_HAVE_SDL2
+#include "console/speaker_sdl.h"
+#endif
 #include "game/program.h"
 #include "options.h"
 
@@ -23,7 +26,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+#ifdef ZARN_HAVE_SDL2
+  const std::unique_ptr<Speaker> audioSpeaker = OpenSpeaker(commandLine.options.speaker);
+  Speaker& speaker = *audioSpeaker;
+#else
   SilentSpeaker speaker;
+#endif
   Platform platform{*terminal, *terminal, speaker, *terminal};
   int exitCode = 0;
   try {

@@ -1,0 +1,45 @@
+#pragma once
+
+// The speaker through the machine's audio output, with SDL's audio subsystem
+// alone (no window, no display). The device opens on a thread of its own, so
+// the program starts without waiting for it; changes made meanwhile are kept
+// and only their outcome is heard once it plays. A machine without audio
+// runs silently: the messages that ALSA and SDL print when no device exists
+// are kept off the terminal.
+//
+// The device takes mono 16-bit samples at 48 kHz in buffers of 384 frames
+// (8 ms); a tone change sounds about two buffers after it is made (one buffer
+// being rendered, one in the device, plus a millisecond of room), well under
+// 30 ms. See console/tone_renderer.h for the sound itself.
+
+#include <memory>
+
+#include "console/platform.h"
+#include "console/tone_renderer.h"
+
+struct SdlAudio;
+
+class SdlSpeaker : public Speaker {
+ public:
+  static constexpr int kSampleRate = 48'000;
+  static constexpr int kBufferFrames = 384;
+
+  enum class State { kOpening, kPlaying, kUnavailable };
+
+  explicit SdlSpeaker(int level);
+  ~SdlSpeaker() override;
+  SdlSpeaker(const SdlSpeaker&) = delete;
+  SdlSpeaker& operator=(const SdlSpeaker&) = delete;
+
+  void StartTone(int hz, Micros at) override;
+  void StopTone(Micros at) override;
+
+  State CurrentState() const;
+
+ private:
+  std::shared_ptr<SdlAudio> audio_;
+};
+
+// The speaker the settings ask for: the audio output, or a silent one when
+// muted or at level 0 (then the audio system is not touched at all).
+std::unique_ptr<Speaker> OpenSpeaker(const SpeakerSettings& settings);

@@ -1,0 +1,155 @@
+// The real speaker, through SDL's disk driver (which writes the samples to a
+// file in real time) and through an ALSA device that does not exist.
+
+#include "console/speaker_sdl.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/sound_measure.h"
+
+namespace {
+
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+
+Micros SteadyNow() {
+  return std::chrono::duration_cast<microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void SleepFor(Micros micros) {
+  std::this_thread::sleep_for(microseconds(micros));
+}
+
+std::filesystem::path TempPath(const std::string& name) {
+  return std::filesystem::temp_directory_path() /
+         ("zarn-" + name + "-" + std::to_string(getpid()) + ".raw");
+}
+
+// Waits (a couple of seconds at most) for the device to open or fail.
+SdlSpeaker::State SettledState(const SdlSpeaker& speaker) {
+  for (int waited = 0; waited < 2000; ++waited) {
+    if (speaker.CurrentState() != SdlSpeaker::State::kOpening) break;
+    SleepFor(1000);
+  }
+  return speaker.CurrentState();
+}
+
+// A click as the console makes it: 350 Hz, stopped 40 ms later.
+void ClickOn(Speaker& speaker, Micros& startedAt, Micros& stoppedAt) {
+  startedAt = SteadyNow();
+  speaker.StartTone(350, startedAt);
+  SleepFor(40'000);
+  stoppedAt = SteadyNow();
+  speaker.StopTone(stoppedAt);
+}
+
+std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const auto low = static_cast<unsigned char>(bytes[2 * i]);
+    const auto high = static_cast<unsigned char>(bytes[2 * i + 1]);
+    samples[i] = static_cast<std::int16_t>(low | (high << 8));
+  }
+  return samples;
+}
+
+TEST(SdlSpeaker, DiskDriverRecordsTheClickAtItsPitchAndLength) {
+  const std::filesystem::path path = TempPath("click");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+  Micros startedAt = 0;
+  Micros stoppedAt = 0;
+  {
+    SdlSpeaker speaker(kDefaultSpeakerLevel);
+    ASSERT_EQ(SettledState(speaker), SdlSpeaker::State::kPlaying);
+    SleepFor(50'000);
+    ClickOn(speaker, startedAt, stoppedAt);
+    SleepFor(150'000);
+  }
+  const std::vector<std::int16_t> samples = ReadSamples(path);
+  std::filesystem::remove(path);
+
+  ASSERT_GT(samples.size(), std::size_t{SdlSpeaker::kSampleRate / 10});
+  const std::vector<MeasuredSound> sounds = FindSounds(samples, SdlSpeaker::kSampleRate);
+  ASSERT_EQ(sounds.size(), 1u);
+  const MeasuredSound& click = sounds[0];
+  EXPECT_NEAR(click.LengthMs(), (stoppedAt - startedAt) / 1000.0, 0.1);
+  EXPECT_NEAR(click.LengthMs(), 40, 2);
+  const std::vector<double> halfCycles = click.HalfCycleHz();
+  ASSERT_GE(halfCycles.size(), 27u);
+  for (double hz : halfCycles) EXPECT_NEAR(hz, 350, 350 * 0.01);
+  EXPECT_GT(click.peak, 0);
+  EXPECT_LE(click.peak, 32767 / 8);
+}
+
+// Reads what the process wrote on a descriptor while `run` ran.
+std::string OutputOf(int descriptor, const std::function<void()>& run) {
+  const std::filesystem::path path = TempPath("output-" + std::to_string(descriptor));
+  std::fflush(nullptr);
+  const int saved = dup(descriptor);
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(file, descriptor);
+  close(file);
+  run();
+  std::fflush(nullptr);
+  dup2(saved, descriptor);
+  close(saved);
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  return text;
+}
+
+TEST(SdlSpeaker, MachineWithoutTheDeviceStaysSilentAndQuiet) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "hw:99", 1);  // a sound card no machine has
+  SdlSpeaker::State state = SdlSpeaker::State::kOpening;
+  const auto run = [&] {
+    SdlSpeaker speaker(kDefaultSpeakerLevel);
+    state = SettledState(speaker);
+    Micros startedAt = 0;
+    Micros stoppedAt = 0;
+    ClickOn(speaker, startedAt, stoppedAt);
+  };
+  std::string printed;
+  const std::string stderrText = OutputOf(STDERR_FILENO, [&] { printed = OutputOf(1, run); });
+  unsetenv("AUDIODEV");
+  EXPECT_EQ(state, SdlSpeaker::State::kUnavailable);
+  EXPECT_EQ(printed, "");
+  EXPECT_EQ(stderrText, "");
+}
+
+TEST(SdlSpeaker, MutedOrLevelZeroOpensNoDevice) {
+  for (const SpeakerSettings settings :
+       {SpeakerSettings{.level = 60, .muted = true}, SpeakerSettings{.level = 0, .muted = false}}) {
+    const std::filesystem::path path = TempPath("muted");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    {
+      const std::unique_ptr<Speaker> speaker = OpenSpeaker(settings);
+      EXPECT_EQ(dynamic_cast<SdlSpeaker*>(speaker.get()), nullptr);
+      Micros startedAt = 0;
+      Micros stoppedAt = 0;
+      ClickOn(*speaker, startedAt, stoppedAt);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path)) << settings.level;
+  }
+}
+
+}  // namespace
