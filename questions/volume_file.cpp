@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -140,6 +139,11 @@ void VolumeParser::Problem(int line, std::string message) {
     blockProblems_.push_back({line, std::move(message)});
 }
 
+// Not std::isalpha: field names are ASCII whatever the locale.
+bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 std::string QuestionName(int number) {
   return number > 0 ? "question " + std::to_string(number) : "this question";
 }
@@ -152,12 +156,14 @@ void VolumeParser::Line(int lineNumber, std::string_view line) {
   if (rest.front() == '#') return;
 
   std::size_t keyEnd = 0;
-  while (keyEnd < rest.size() && std::isalpha(static_cast<unsigned char>(rest[keyEnd]))) ++keyEnd;
+  while (keyEnd < rest.size() && IsAsciiLetter(rest[keyEnd])) ++keyEnd;
   const std::string_view key = rest.substr(0, keyEnd);
   const std::string_view after = rest.substr(keyEnd);
 
   std::string lower(key);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
 
   // A header or field in the wrong case or with a stray colon is told, then
   // read as meant, so that one slip does not disorder the rest of the block.
@@ -165,7 +171,7 @@ void VolumeParser::Line(int lineNumber, std::string_view line) {
       (after.empty() || after.front() == ' ' || after.front() == '\t' || after.front() == ':')) {
     if (key != "question") {
       Problem(lineNumber, "a question header is written in lower case: \"question N\"");
-    } else if (after.front() == ':') {
+    } else if (!after.empty() && after.front() == ':') {
       Problem(lineNumber, "a question header has no colon: write \"question N\"");
     }
     Header(lineNumber, after.empty() || after.front() != ':' ? after : after.substr(1));

@@ -233,6 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
             "question five\nline: a\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: c\n", 0,
             "a question header is \"question\" and the question's number, like \"question 7\"", 2},
         MalformedBlock{
+            "HeaderAlone", 5,
+            "question\nline: a\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: c\n", 0,
+            "a question header is \"question\" and the question's number", 2},
+        MalformedBlock{
             "SkippedNumber", 5,
             "question 6\nline: a\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: c\n", 0,
             "question 6 where question 5 was expected: the questions are numbered 1 to 100 in "
