@@ -1,0 +1,136 @@
+#include "screens/display_prompt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "console/console.h"
+#include "console/primitives.h"
+#include "tests/harness.h"
+#include "tests/screen_checks.h"
+
+namespace {
+
+constexpr int kRed = 4;
+constexpr int kLightBlue = 9;
+
+struct PromptRun {
+  HeadlessRun run;
+  Screen whileWaiting;  // as the prompt stood while it waited for its key
+  bool keyWaitingAfter = true;
+};
+
+// Runs the prompt with `answer` pressed at 500 ms, the screen kept as it
+// stood while the prompt waited.
+void RunPrompt(PromptRun& prompt, const Key& answer) {
+  bool answered = false;
+  prompt.run.keys().RespondWith([&](ScriptedKeyboard& keys, Micros nowMs) {
+    if (answered) return;
+    answered = true;
+    prompt.whileWaiting = ConsoleScreen();
+    keys.Press(std::max<Micros>(nowMs, 500), answer);
+  });
+  prompt.run.Run([&] {
+    ChooseDisplay();
+    prompt.keyWaitingAfter = KeyWaiting();
+  });
+}
+
+TEST(DisplayPrompt, AsksAtItsPlaceWithTheBlockCursorOnTheDefaultAnswer) {
+  PromptRun prompt;
+  RunPrompt(prompt, {true, 'c'});
+  const Screen& waiting = prompt.whileWaiting;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    const std::string text = waiting.RowText(row);
+    if (row == 12) {
+      EXPECT_TRUE(ShowsAt(waiting, 26, 12, "Color or Monochrome (C/M)? C", Colours(kLightBlue, 0)));
+      EXPECT_EQ(FirstWrittenColumn(waiting, 12), 26);
+      EXPECT_EQ(LastWrittenColumn(waiting, 12), 53);
+    } else {
+      EXPECT_EQ(LastWrittenColumn(waiting, row), 0) << "row " << row;
+    }
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      ASSERT_EQ(waiting.At(column, row).attribute.Background(), 0);
+    }
+  }
+  EXPECT_EQ(waiting.border, kRed);
+  EXPECT_EQ(waiting.cursorColumn, 53);
+  EXPECT_EQ(waiting.cursorRow, 12);
+  EXPECT_EQ(waiting.cursorStartLine, 0);  // the colour display's block: lines 0 to 8
+  EXPECT_EQ(waiting.cursorEndLine, 8);
+}
+
+TEST(DisplayPrompt, MOrLowerCaseMChoosesMonochromeAndEveryOtherKeyColour) {
+  struct Case {
+    const char* name;
+    Key key;
+    bool colour;
+  };
+  const Case cases[] = {
+      {"M", {true, 'M'}, false},
+      {"m", {true, 'm'}, false},
+      {"C", {true, 'C'}, true},
+      {"c", {true, 'c'}, true},
+      {"Enter", {true, '\r'}, true},
+      {"Space", {true, ' '}, true},
+      {"digit", {true, '7'}, true},
+      {"Esc", {true, 27}, true},
+      {"cursor up", {false, keycode::kUp}, true},
+      {"F1", {false, keycode::kF1}, true},
+      {"cursor right, whose key code is an M", {false, keycode::kRight}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PromptRun prompt;
+    RunPrompt(prompt, c.key);
+    EXPECT_EQ(colourDisplay, c.colour);
+    // The key code of a key without a character is flushed with the rest.
+    EXPECT_FALSE(prompt.keyWaitingAfter);
+    const Screen& after = prompt.run.screen();
+    // Nothing is written after the key: the prompt still ends in "C".
+    EXPECT_TRUE(ShowsAt(after, 26, 12, "Color or Monochrome (C/M)? C", Colours(kLightBlue, 0)));
+    EXPECT_TRUE(after.CursorHidden());
+    // A colour answer turns the border black; on monochrome the red stays.
+    EXPECT_EQ(after.border, c.colour ? 0 : kRed);
+    // The key is answered with the click, 350 Hz for 40 ms, and nothing else.
+    const auto& tones = prompt.run.tones();
+    ASSERT_GE(tones.size(), 2u);
+    for (std::size_t index = 2; index < tones.size(); ++index) EXPECT_EQ(tones[index].hz, 0);
+    EXPECT_EQ(tones[0].hz, 350);
+    EXPECT_EQ(tones[0].at, 500'000);
+    EXPECT_EQ(tones[1].hz, 0);
+    EXPECT_NEAR(static_cast<double>(tones[1].at - tones[0].at), 40'000, 500);
+  }
+}
+
+TEST(DisplayPrompt, KeysTypedBeforeThePromptDoNotAnswerIt) {
+  HeadlessRun run;
+  run.keys().Type(0, "m");
+  run.keys().Type(2000, "c");
+  run.Run([] { ChooseDisplay(); });
+  EXPECT_TRUE(colourDisplay);
+  EXPECT_GE(run.nowMs(), 2000);
+}
+
+// The generator is seeded from the clock and then stirred once per pass of
+// the waiting loop, so the state it leaves depends on the player's timing.
+TEST(DisplayPrompt, TheGeneratorDependsOnTheTimeOfDayAndOnTheAnswerTime) {
+  auto drawAfterPrompt = [](std::int64_t timeOfDay, Micros answerMs) {
+    HeadlessRun run;
+    run.scripted.clock.SetTimeOfDay(timeOfDay);
+    run.keys().Type(answerMs, "c");
+    int draw = -1;
+    run.Run([&] {
+      ChooseDisplay();
+      draw = RandomBelow(1 << 30);
+    });
+    return draw;
+  };
+  const std::int64_t nineOClock = 9LL * 3600 * 1'000'000;
+  const int reference = drawAfterPrompt(nineOClock, 700);
+  EXPECT_EQ(drawAfterPrompt(nineOClock, 700), reference);
+  EXPECT_NE(drawAfterPrompt(nineOClock, 1300), reference);
+  EXPECT_NE(drawAfterPrompt(nineOClock + 1'000'000, 700), reference);
+}
+
+}  // namespace
