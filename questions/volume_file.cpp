@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -122,6 +123,7 @@ class VolumeParser {
   std::vector<Block> blocks_;
   std::optional<Block> open_;
   int expectedNumber_ = 1;
+  std::array<int, kQuestionCount> headerLines_{};  // 0 for a number not seen yet
   // A block's problems are found out of line order (its missing comment is
   // told at its header), so they are sorted before they join the list.
   std::vector<VolumeProblem> blockProblems_;
@@ -222,10 +224,16 @@ void VolumeParser::Header(int lineNumber, std::string_view rest) {
     if (number < 1 || number > kQuestionCount) {
       Problem(lineNumber, "there is no question " + std::string(digits) +
                               ": a volume has exactly 100 questions, numbered 1 to 100");
+    } else if (const int first = headerLines_[number - 1]; first != 0) {
+      Problem(lineNumber, "question " + std::to_string(number) +
+                              " a second time (the first is on line " + std::to_string(first) +
+                              "): each number from 1 to 100 comes once, in order");
+      block.number = number;
     } else if (expectedNumber_ > kQuestionCount) {
       Problem(lineNumber, "question " + std::to_string(number) +
-                              " after question 100: a volume has exactly 100 questions");
+                              " after question 100: the questions are numbered 1 to 100 in order");
     } else {
+      headerLines_[number - 1] = lineNumber;
       if (number != expectedNumber_) {
         Problem(lineNumber, "question " + std::to_string(number) + " where question " +
                                 std::to_string(expectedNumber_) +

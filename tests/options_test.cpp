@@ -187,7 +187,7 @@ TEST_F(CommandLineRun, CheckListsEveryProblemAndFails) {
   EXPECT_EQ(check.out, "");
   EXPECT_NE(check.err.find(path + ":"), std::string::npos);
   EXPECT_NE(check.err.find("has no question line"), std::string::npos);
-  EXPECT_NE(check.err.find("question 1 where question 2 was expected"), std::string::npos);
+  EXPECT_NE(check.err.find("question 1 a second time (the first is on line 8)"), std::string::npos);
   EXPECT_NE(check.err.find("has no comment"), std::string::npos);
 }
 

@@ -243,6 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
             "order",
             2},
         MalformedBlock{
+            "RepeatedNumber", 5,
+            "question 4\nline: a\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: c\n", 0,
+            "question 4 a second time (the first is on line 27)", 2},
+        MalformedBlock{
             "NoSuchNumber", 5,
             "question 0\nline: a\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: c\n", 0,
             "there is no question 0: a volume has exactly 100 questions, numbered 1 to 100", 2},
@@ -318,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
             "there is no question 101: a volume has exactly 100 questions, numbered 1 to 100"},
         MalformedFile{"QuestionAfterTheLast", ValidVolume() + "\n" + ValidBlock(100),
                       1 + 100 * 8 + 2,
-                      "question 100 after question 100: a volume has exactly 100 questions"}),
+                      "question 100 a second time (the first is on line 795): each number from 1 "
+                      "to 100 comes once, in order"}),
     [](const ::testing::TestParamInfo<MalformedFile>& info) {
       return std::string(info.param.name);
     });
