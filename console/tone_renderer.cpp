@@ -108,7 +108,9 @@ void ToneStream::Fill(Micros now, std::span<std::int16_t> out) {
   lastFill_ = now;
 
   Micros start = origin_ + rendered_ * 1'000'000 / rate;
-  if (!started_ || renderer_.Silent() || now - start > kMaxLag) {
+  const bool fellBehind = now - start > kMaxLag;
+  if (fellBehind) safeOrigin_ = latestOrigin;
+  if (!started_ || renderer_.Silent() || fellBehind) {
     started_ = true;
     origin_ = safeOrigin_;
     start = origin_ + rendered_ * 1'000'000 / rate;

@@ -401,4 +401,17 @@ TEST(ToneStream, ChangesMadeBeforeTheDeviceIsReadyKeepOnlyTheirOutcome) {
   EXPECT_NEAR(sounds[0].HalfCycleHz().at(2), 400, 2);
 }
 
+TEST(ToneStream, DeviceThatStalledMidToneCatchesUpWithTheProgram) {
+  // The device stops asking for a second while a tone sounds; afterwards
+  // changes sound as soon as before instead of a second late.
+  ToneStream stream(kRate, kDefaultSpeakerLevel);
+  const Micros buffer = static_cast<Micros>(kBufferFrames) * 1'000'000 / kRate;
+  std::vector<std::int16_t> samples(kBufferFrames);
+  stream.StartTone(400, 0);
+  for (Micros now = 0; now < 100'000; now += buffer) stream.Fill(now, samples);
+  const Micros usualLag = stream.Lag();
+  for (Micros now = 1'100'000; now < 1'200'000; now += buffer) stream.Fill(now, samples);
+  EXPECT_LE(stream.Lag(), usualLag + buffer);
+}
+
 }  // namespace
