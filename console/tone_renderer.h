@@ -79,18 +79,18 @@ class ToneRenderer {
 // program clock that lies far enough back that every change it covers has
 // already been made. While a sound plays that point advances exactly one
 // sample per sample, so the latency is constant and lengths are kept; only
-// while the speaker is silent is it moved, to follow the device's pace
-// (a device that asks in bursts, clock drift, a stalled device).
+// while the speaker is silent (or the device stalled) is it moved, to follow
+// the device's pace (a device that asks in bursts, clock drift).
 class ToneStream {
  public:
   // Room left for a change made just as a buffer is asked for.
   static constexpr Micros kGuard = 1'000;
   // After a buffer asked for early (a device that asks in bursts), the
-  // safe origin creeps forward again by this fraction of the time passed,
+  // safe origin creeps forward again by 1/kCreepDivisor of the time passed,
   // which also lets it follow a device that runs slow.
   static constexpr Micros kCreepDivisor = 20;
-  // A sound that lags further than this (a stalled device) is given up, and
-  // the stream starts again from the present.
+  // A stream that lags further than this (a stalled device) starts again
+  // from the present; the changes it skips keep only their outcome.
   static constexpr Micros kMaxLag = 500'000;
 
   ToneStream(int sampleRate, int level) : renderer_(sampleRate, level) {}
