@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -105,7 +105,9 @@ TEST(ScreenTexts, FixedWordingAndTheShapesAroundIt) {
   EXPECT_EQ(kOfferLabel.size() + kOfferFirstLine.size(), 78u);
   EXPECT_EQ(kOfferSecondLine.size() + kOfferPhrase.size() + kOfferClose.size(), 77u);
   // A telephone number from the range kept for fiction.
-  EXPECT_TRUE(std::regex_search(std::string(kPhoneNumber), std::regex("555-01[0-9][0-9]$")))
+  const std::string_view exchange = kPhoneNumber.substr(kPhoneNumber.size() - 8);
+  EXPECT_TRUE(exchange.starts_with("555-01") && std::isdigit(exchange[6]) &&
+              std::isdigit(exchange[7]))
       << kPhoneNumber;
 
   for (const CatalogueEntry& entry : kCatalogueEntries) {
