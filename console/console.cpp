@@ -14,7 +14,7 @@ Micros lastPresent = -kFrameInterval;
 // Busy-waiting loops poll with no pause between polls; after this many such
 // polls a poll sleeps a slice, so the loop still runs but costs no CPU.
 constexpr int kPollsBeforeSleep = 4;
-constexpr Micros kPollSlice = 2'000;
+constexpr Micros kPollSlice = ZARN_NAIVE_BASELINE ? 0 : 2'000;
 int pollsWithoutWait = 0;
 std::uint32_t randomState = 1;
 
@@ -163,20 +163,39 @@ std::uint8_t ReadKeyChar() {
   return 27;
 }
 
+namespace {
+
+// The deadline of the last timed wait. A wait that starts right after it
+// counts from that deadline rather than from the late wake-up, so a sound
+// made of hundreds of short steps keeps its length.
+Micros lastWaitDeadline = 0;
+constexpr Micros kWakeUpLateness = 500;
+
+Micros WaitStart() {
+  const Micros now = Now();
+  return now > lastWaitDeadline && now - lastWaitDeadline < kWakeUpLateness ? lastWaitDeadline
+                                                                           : now;
+}
+
+}  // namespace
+
 void StartTone(int hz) {
   if (hz <= 18) return;
   platform->speaker.StartTone(hz, Now());
-  platform->clock.SleepUntil(Now() + kToneChangeCost);
+  lastWaitDeadline = WaitStart() + kToneChangeCost;
+  platform->clock.SleepUntil(lastWaitDeadline);
 }
 
 void StopTone() {
   platform->speaker.StopTone(Now());
-  platform->clock.SleepUntil(Now() + kToneChangeCost);
+  lastWaitDeadline = WaitStart() + kToneChangeCost;
+  platform->clock.SleepUntil(lastWaitDeadline);
 }
 
 void Pause(int milliseconds) {
   pollsWithoutWait = 0;
-  WaitUntil(Now() + Micros{milliseconds} * 1000, false);
+  lastWaitDeadline = WaitStart() + Micros{milliseconds} * 1000;
+  WaitUntil(lastWaitDeadline, false);
 }
 
 // A 32-bit xorshift generator: small, fast, and uniform enough once reduced

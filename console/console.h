@@ -19,9 +19,14 @@ struct ProgramTerminated {
 // A tone change takes this long on the clock, as a speaker port write did on
 // the PC; it gives the refusal sweep's 491 changes about 0.1 s.
 inline constexpr Micros kToneChangeCost = 200;
-// Presents happen at most this often; the rest of the time writes only
-// change the screen value.
-inline constexpr Micros kFrameInterval = 16'000;
+// The naive baseline the benchmarks measure against is built with this set:
+// polls that never sleep, and every change shown at once.
+#ifndef ZARN_NAIVE_BASELINE
+#define ZARN_NAIVE_BASELINE 0
+#endif
+// Presents happen at most this often, 60 times a second; the rest of the time
+// writes only change the screen value.
+inline constexpr Micros kFrameInterval = ZARN_NAIVE_BASELINE ? 0 : 16'667;
 
 void OpenConsole(Platform& platform);
 void CloseConsole();
