@@ -29,7 +29,9 @@ void ChooseDisplay() {
   MoveCursor(CursorColumn() - 1, CursorRow());
   FlushKeyboard();
   // The player's timing stirs the generator, and with it the question order.
-  while (!KeyWaiting()) RandomBelow(32767);
+  do {
+    RandomBelow(32767);
+  } while (!KeyWaiting());
   const std::uint8_t key = ReadKeyChar();
   Click();
   if (key == 'M' || key == 'm') colourDisplay = false;

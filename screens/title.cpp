@@ -117,7 +117,9 @@ void ShowInstructions() {
   SetForeground(kBlack, kLightGrey);
   MoveCursor(32, 25);
   WriteText(kTitleKeyPrompt);
-  while (!KeyWaiting()) RandomBelow(32767);
+  do {
+    RandomBelow(32767);
+  } while (!KeyWaiting());
   Click();
   FlushKeyboard();
 }
