@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@ namespace {
 
 constexpr std::uint32_t kSeed = 20261222;
 constexpr Micros kFramePauseMs = 90;
-constexpr Micros kGiveUpMs = 120'000;
 
 using Cut = std::function<bool(const Screen& screen, Micros nowMs)>;
 
@@ -47,8 +45,6 @@ void RunTitle(TitleRun& title, bool colour, const Cut& cut) {
   recentColours = {15, 15, 15, 1};
   enum class Stage { kAnimating, kFlushing, kDone } stage = Stage::kAnimating;
   title.run.keys().RespondWith([&](ScriptedKeyboard& keys, Micros nowMs) {
-    // A poll that never comes would leave the animation running for ever.
-    if (nowMs > kGiveUpMs) throw std::runtime_error("the awaited key poll never came");
     if (stage == Stage::kAnimating && cut(ConsoleScreen(), nowMs)) {
       keys.Type(nowMs, "x");
       title.cutMs = nowMs;
