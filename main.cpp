@@ -39,10 +39,19 @@ int main(int argc, char** argv) {
     RunProgram();
   } catch (const ProgramTerminated& terminated) {
     exitCode = terminated.exitCode;
+  } catch (const TerminalSignal& signalled) {
+    CloseConsole();
+    terminal->Close();
+    DieBySignal(signalled.signalNumber);
   } catch (const std::exception& failure) {
     CloseConsole();
     terminal->Close();
     std::fprintf(stderr, "zarn-trivia: internal error: %s\n", failure.what());
+    return 70;
+  } catch (...) {
+    CloseConsole();
+    terminal->Close();
+    std::fputs("zarn-trivia: internal error\n", stderr);
     return 70;
   }
   CloseConsole();

@@ -11,10 +11,16 @@ Platform* platform = nullptr;
 int pendingKeyCode = -1;
 bool presentDue = false;
 Micros lastPresent = -kFrameInterval;
+// Set at the start and when a key arrives, as the player then looks for the
+// screen's answer: the next wait that sleeps shows the screen at once, due or
+// not. Polls that do not sleep leave it set, so the answer is drawn first.
+bool showAtNextSleep = true;
 // Busy-waiting loops poll with no pause between polls; after this many such
-// polls a poll sleeps a slice, so the loop still runs but costs no CPU.
+// polls a poll sleeps a slice, so the loop still runs but costs no CPU. A key
+// ends the sleep at once: the slice bounds only how often the loop runs, and
+// each wake-up costs the process as much as its loop's work.
 constexpr int kPollsBeforeSleep = 4;
-constexpr Micros kPollSlice = ZARN_NAIVE_BASELINE ? 0 : 2'000;
+constexpr Micros kPollSlice = ZARN_NAIVE_BASELINE ? 0 : 7'000;
 int pollsWithoutWait = 0;
 std::uint32_t randomState = 1;
 
@@ -28,7 +34,12 @@ void PresentNow() {
   lastPresent = Now();
 }
 
-void PresentIfDue() {
+void PresentIfDue(bool aboutToSleep = false) {
+  if (aboutToSleep && showAtNextSleep) {
+    showAtNextSleep = false;
+    if (presentDue) PresentNow();
+    return;
+  }
   if (presentDue && Now() - lastPresent >= kFrameInterval) PresentNow();
 }
 
@@ -36,7 +47,7 @@ void PresentIfDue() {
 // presenting a changed screen when its frame comes due.
 bool WaitUntil(Micros deadline, bool wakeOnKey) {
   for (;;) {
-    PresentIfDue();
+    PresentIfDue(Now() < deadline);
     Micros until = deadline;
     if (presentDue && lastPresent + kFrameInterval < until) until = lastPresent + kFrameInterval;
     bool keyWaiting = false;
@@ -47,6 +58,7 @@ bool WaitUntil(Micros deadline, bool wakeOnKey) {
     }
     if (keyWaiting || Now() >= deadline) {
       PresentIfDue();
+      if (keyWaiting) showAtNextSleep = true;
       return keyWaiting;
     }
   }
@@ -56,6 +68,7 @@ void CheckBreak() {
   if (!platform->keyboard.TakeBreak()) return;
   screen.WriteText("^C");
   screen.WriteLineBreak();
+  presentDue = true;  // Terminate shows it
   Terminate(255);
 }
 
@@ -76,6 +89,7 @@ void OpenConsole(Platform& newPlatform) {
   pendingKeyCode = -1;
   presentDue = false;
   lastPresent = Now() - kFrameInterval;
+  showAtNextSleep = true;
   pollsWithoutWait = 0;
 }
 
@@ -141,7 +155,14 @@ bool KeyWaiting() {
   CheckBreak();
   if (pendingKeyCode >= 0) return true;
   Micros deadline = Now();
-  if (++pollsWithoutWait > kPollsBeforeSleep) deadline += kPollSlice;
+  if (++pollsWithoutWait > kPollsBeforeSleep) {
+    deadline += kPollSlice;
+    // A loop that changes the screen between polls is paced by the frames:
+    // its change could not be shown sooner, so the poll sleeps until it is.
+    if (presentDue && lastPresent + kFrameInterval > deadline) {
+      deadline = lastPresent + kFrameInterval;
+    }
+  }
   return WaitUntil(deadline, true);
 }
 

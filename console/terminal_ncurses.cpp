@@ -1,58 +1,232 @@
 #include "console/terminal_ncurses.h"
 
 #include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
-#include <string>
+#include <string_view>
+#include <vector>
 
-#include "console/console.h"
+#include "console/terminal_codes.h"
 
 namespace {
 
-volatile sig_atomic_t pendingSignal = 0;
-
-void NoteSignal(int signalNumber) {
-  pendingSignal = signalNumber;
-}
-
-void InstallSignalHandlers() {
-  struct sigaction action {};
-  action.sa_handler = NoteSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: a signal must wake the input wait
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    sigaction(signalNumber, &action, nullptr);
-  }
-}
+// A sequence's bytes arrive together; an Esc alone for this long is the Esc
+// key (short enough that a player does not feel it).
+constexpr Micros kEscapeWait = 25'000;
+// The VGA blinks characters every 32 frames at 70 Hz: 16 frames shown, 16
+// hidden.
+constexpr Micros kBlinkHalfPeriod = 229'000;
 
 // The PC palette in the xterm 256-colour cube, nearest values: brown stays
 // brown, not dark yellow.
-constexpr std::array<short, 16> kPalette256 = {16,  19, 34, 37, 124, 127, 130, 248,
-                                               240, 63, 83, 87, 203, 207, 227, 231};
+constexpr std::array<int, 16> kPalette256 = {16,  19, 34, 37, 124, 127, 130, 248,
+                                             240, 63, 83, 87, 203, 207, 227, 231};
+constexpr std::array<int, 16> kPaletteRgb = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 // PC colour order (1 blue, 4 red) in ANSI order (1 red, 4 blue).
-constexpr std::array<short, 16> kPaletteAnsi = {0, 4,  2,  6,  1, 5,  3,  7,
-                                                8, 12, 10, 14, 9, 13, 11, 15};
+constexpr std::array<int, 16> kPaletteAnsi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
-struct Look {
+// --- Signals -------------------------------------------------------------
+//
+// Handlers only note the signal and write a byte into a pipe that every wait
+// polls beside the keyboard, so a signal wakes the wait from whichever
+// thread it reached; the wait then acts on it.
+
+int wakePipe[2] = {-1, -1};
+volatile sig_atomic_t endingSignal = 0;
+volatile sig_atomic_t breakSignal = 0;
+volatile sig_atomic_t stopSignal = 0;
+volatile sig_atomic_t continueSignal = 0;
+volatile sig_atomic_t resizeSignal = 0;
+
+// What a crash writes to put the terminal back, made ready while it is
+// still safe to build, and the terminal modes from before the start.
+volatile sig_atomic_t terminalTaken = 0;
+char crashRestore[512];
+std::size_t crashRestoreLength = 0;
+termios shellModes;
+
+constexpr int kNotedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction previousActions[std::size(kNotedSignals) + std::size(kCrashSignals)];
+bool handlersInstalled = false;
+
+void NoteSignal(int signalNumber) {
+  const int savedErrno = errno;
+  switch (signalNumber) {
+    case SIGINT:
+      breakSignal = 1;
+      break;
+    case SIGTSTP:
+      stopSignal = 1;
+      break;
+    case SIGCONT:
+      continueSignal = 1;
+      break;
+    case SIGWINCH:
+      resizeSignal = 1;
+      break;
+    default:
+      endingSignal = signalNumber;
+      break;
+  }
+  const char wake = 1;
+  [[maybe_unused]] ssize_t written = write(wakePipe[1], &wake, 1);
+  errno = savedErrno;
+}
+
+// Puts the terminal back as far as a dying process can, then dies by the
+// signal (the handler runs once: the default action is back in place).
+void RestoreAndDie(int signalNumber) {
+  if (terminalTaken) {
+    [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, crashRestore, crashRestoreLength);
+    tcsetattr(STDOUT_FILENO, TCSADRAIN, &shellModes);
+  }
+  raise(signalNumber);
+}
+
+void InstallSignalHandlers() {
+  if (handlersInstalled) return;
+  handlersInstalled = true;
+  std::size_t slot = 0;
+  struct sigaction noting {};
+  noting.sa_handler = NoteSignal;
+  sigemptyset(&noting.sa_mask);
+  noting.sa_flags = SA_RESTART;
+  for (int signalNumber : kNotedSignals) sigaction(signalNumber, &noting, &previousActions[slot++]);
+  struct sigaction dying {};
+  dying.sa_handler = RestoreAndDie;
+  sigemptyset(&dying.sa_mask);
+  dying.sa_flags = SA_RESETHAND | SA_NODEFER;
+  for (int signalNumber : kCrashSignals) sigaction(signalNumber, &dying, &previousActions[slot++]);
+}
+
+void RestoreSignalHandlers() {
+  if (!handlersInstalled) return;
+  handlersInstalled = false;
+  std::size_t slot = 0;
+  for (int signalNumber : kNotedSignals) sigaction(signalNumber, &previousActions[slot++], nullptr);
+  for (int signalNumber : kCrashSignals) sigaction(signalNumber, &previousActions[slot++], nullptr);
+}
+
+void DrainWakePipe() {
+  char bytes[64];
+  while (read(wakePipe[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
+// --- Terminfo output into a string ----------------------------------------
+
+std::string* outputTarget = nullptr;
+
+int AppendOutput(int byte) {
+  outputTarget->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+bool IsSet(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<char*>(-1) && *capability != '\0';
+}
+
+const char* Capability(const char* name) {
+  const char* value = tigetstr(name);
+  return IsSet(value) ? value : nullptr;
+}
+
+// Appends a terminfo string, padding resolved as the terminal needs it.
+void Emit(std::string& out, const char* sequence) {
+  if (!IsSet(sequence)) return;
+  outputTarget = &out;
+  tputs(sequence, 1, AppendOutput);
+  outputTarget = nullptr;
+}
+
+// --- Characters ---------------------------------------------------------
+
+wchar_t WideLookAlike(std::uint8_t character) {
+  const std::string_view utf8 = Cp437ToUtf8(character);
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  if (lead < 0x80) return lead;
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  wchar_t wide = lead & (0x7F >> length);
+  for (std::size_t index = 1; index < length && index < utf8.size(); ++index) {
+    wide = (wide << 6) | (static_cast<unsigned char>(utf8[index]) & 0x3F);
+  }
+  return wide;
+}
+
+bool LocaleEncodes(wchar_t wide) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, wide, &state) != static_cast<std::size_t>(-1);
+}
+
+std::uint8_t ScreenCharacter(const Cell& cell) {
+  return cell.character == 0 ? ' ' : cell.character;
+}
+
+}  // namespace
+
+[[noreturn]] void DieBySignal(int signalNumber) {
+  std::fflush(nullptr);
+  struct sigaction defaultAction {};
+  defaultAction.sa_handler = SIG_DFL;
+  sigemptyset(&defaultAction.sa_mask);
+  sigaction(signalNumber, &defaultAction, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signalNumber);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signalNumber);
+  std::_Exit(128 + signalNumber);
+}
+
+// How one cell is shown: the terminal's colours and attributes, and the glyph.
+struct CursesTerminal::CellLook {
+  attr_t attributes = A_NORMAL;
+  int pair = 0;
+  int foreground = -1;  // the terminal's colour numbers, -1 without colour
+  int background = -1;
+  Glyph glyph{L' ', 0};
+};
+
+namespace {
+
+CursesTerminal* openTerminal = nullptr;
+
+void CloseAtExit() {
+  if (openTerminal != nullptr) openTerminal->Close();
+}
+
+// The colours a cell shows on a colour monitor or, in black-and-white mode,
+// on a monochrome one: only black, light grey and bright white, the blue
+// foregrounds underlined.
+struct PcLook {
   int foreground;
   int background;
   bool blink;
   bool underline;
 };
 
-// A monochrome monitor shows black, light grey and bright white only; the
-// blue foregrounds are underlined.
-Look LookOf(Attribute attribute, bool colourMode) {
-  Look look{attribute.Foreground(), attribute.Background(), attribute.Blink(), false};
+PcLook PcLookOf(Attribute attribute, bool colourMode) {
+  PcLook look{attribute.Foreground(), attribute.Background(), attribute.Blink(), false};
   if (colourMode) return look;
   const int foreground = attribute.Foreground();
   look.underline = (foreground & 7) == 1;
@@ -61,46 +235,16 @@ Look LookOf(Attribute attribute, bool colourMode) {
   return look;
 }
 
-wchar_t WideOf(std::uint8_t character) {
-  std::string_view utf8 = Cp437ToUtf8(character);
-  wchar_t wide = L' ';
-  std::mbstate_t state{};
-  if (std::mbrtowc(&wide, utf8.data(), utf8.size(), &state) > utf8.size()) return L'?';
-  return wide;
-}
-
-std::uint8_t PcKeyCode(int cursesKey) {
-  if (cursesKey >= KEY_F(1) && cursesKey <= KEY_F(10)) {
-    return static_cast<std::uint8_t>(keycode::kF1 + (cursesKey - KEY_F(1)));
+bool RowIsBlank(const Screen& screen, int row) {
+  for (int column = 1; column <= kScreenColumns; ++column) {
+    const Cell& cell = screen.At(column, row);
+    const PcLook look = PcLookOf(cell.attribute, screen.colourMode);
+    const std::uint8_t character = ScreenCharacter(cell);
+    if ((character != ' ' && character != 255) || look.background != 0 || look.underline) {
+      return false;
+    }
   }
-  switch (cursesKey) {
-    case KEY_F(11):
-      return keycode::kF11;
-    case KEY_F(12):
-      return keycode::kF12;
-    case KEY_HOME:
-      return keycode::kHome;
-    case KEY_UP:
-      return keycode::kUp;
-    case KEY_PPAGE:
-      return keycode::kPageUp;
-    case KEY_LEFT:
-      return keycode::kLeft;
-    case KEY_RIGHT:
-      return keycode::kRight;
-    case KEY_END:
-      return keycode::kEnd;
-    case KEY_DOWN:
-      return keycode::kDown;
-    case KEY_NPAGE:
-      return keycode::kPageDown;
-    case KEY_IC:
-      return keycode::kInsert;
-    case KEY_DC:
-      return keycode::kDelete;
-    default:
-      return 0;
-  }
+  return true;
 }
 
 }  // namespace
@@ -124,40 +268,119 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
             "\": set TERM to one the system knows (for example xterm-256color)";
     return nullptr;
   }
+  const bool placesCursor = Capability("cup") != nullptr;
   del_curterm(cur_term);
-
-  std::unique_ptr<CursesTerminal> terminal(new CursesTerminal());
+  if (!placesCursor) {
+    error = std::string("zarn-trivia needs a terminal that can place its cursor; \"") + termName +
+            "\" cannot: set TERM to the type of this terminal";
+    return nullptr;
+  }
+  if (wakePipe[0] < 0 && pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+    error =
+        std::string("zarn-trivia could not set up its signal handling: ") + std::strerror(errno);
+    return nullptr;
+  }
+  tcgetattr(STDOUT_FILENO, &shellModes);
+  // Ours before ncurses starts: it installs its own only where none is set,
+  // and its interrupt handler would end the program with the wrong code.
+  InstallSignalHandlers();
+  use_tioctl(TRUE);
   if (newterm(termName, stdout, stdin) == nullptr) {
+    RestoreSignalHandlers();
     error = "zarn-trivia could not set up the terminal";
     return nullptr;
   }
-  terminal->open_ = true;
-  InstallSignalHandlers();
+  std::unique_ptr<CursesTerminal> terminal(new CursesTerminal());
+  terminal->Start();
+  return terminal;
+}
+
+void CursesTerminal::Start() {
+  open_ = true;
+  openTerminal = this;
+  static bool closesAtExit = false;
+  if (!closesAtExit) closesAtExit = std::atexit(CloseAtExit) == 0;
   raw();
   noecho();
   nonl();
-  keypad(stdscr, TRUE);
-  nodelay(stdscr, TRUE);
-  set_escdelay(25);
+  meta(stdscr, TRUE);
+  // Keys are read from the file descriptor here, not by ncurses, and a
+  // refresh must never stop halfway for typed-ahead input.
+  typeahead(-1);
   curs_set(0);
   if (has_colors()) {
     start_color();
-    terminal->colourCount_ = COLORS;
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    if (COLORS >= 0x1000000) {
+      colours_ = Colours::kDirect;
+    } else if (COLORS >= 256) {
+      colours_ = Colours::k256;
+    } else if (COLORS >= 16) {
+      colours_ = Colours::kSixteen;
+    } else if (COLORS >= 8) {
+      colours_ = Colours::kEight;
+    }
   }
-  return terminal;
+  pairs_.fill(-1);
+  utf8_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+  terminalBlinks_ = Capability("blink") != nullptr;
+  alternateScreen_ = Capability("smcup") != nullptr;
+  cursorStyles_ = Capability("Ss") != nullptr;
+  for (int character = 0; character < 256; ++character) {
+    const auto byte = static_cast<std::uint8_t>(character);
+    Glyph& glyph = glyphs_[character];
+    glyph = {WideLookAlike(byte), 0};
+    if (character == 0 || character == 255) glyph.character = L' ';
+    if (utf8_ || LocaleEncodes(glyph.character)) continue;
+    const Cp437Fallback fallback = Cp437FallbackFor(byte);
+    const chtype lineDrawing = fallback.lineDrawing != '\0'
+                                   ? acs_map[static_cast<unsigned char>(fallback.lineDrawing)]
+                                   : 0;
+    if (lineDrawing & A_ALTCHARSET) {
+      glyph = {static_cast<wchar_t>(lineDrawing & A_CHARTEXT), A_ALTCHARSET};
+    } else {
+      glyph = {static_cast<wchar_t>(fallback.ascii), 0};
+    }
+  }
+
+  std::string restore;
+  Emit(restore, Capability("sgr0"));
+  Emit(restore, Capability("op"));
+  Emit(restore, Capability("cnorm"));
+  Emit(restore, Capability("Se"));
+  Emit(restore, Capability("rmcup"));
+  if (!alternateScreen_) restore += "\r\n";
+  crashRestoreLength = std::min(restore.size(), sizeof crashRestore);
+  std::memcpy(crashRestore, restore.data(), crashRestoreLength);
+  terminalTaken = 1;
 }
 
 CursesTerminal::~CursesTerminal() {
   Close();
 }
 
+void CursesTerminal::LeaveScreen() {
+  if (cursorStyleSent_ >= 0) {
+    if (const char* reset = Capability("Se")) putp(reset);
+    cursorStyleSent_ = -1;
+  }
+  curs_set(1);
+  endwin();
+}
+
 void CursesTerminal::Close() {
   if (!open_) return;
   open_ = false;
-  if (const char* reset = tigetstr("Se"); reset != nullptr && reset != (char*)-1) putp(reset);
-  curs_set(1);
-  endwin();
-  PrintLastScreen();
+  if (openTerminal == this) openTerminal = nullptr;
+  LeaveScreen();
+  terminalTaken = 0;
+  if (alternateScreen_ || TooSmall()) {
+    PrintLastScreen();
+  } else {
+    PlacePromptBelowScreen();
+  }
+  std::fflush(stdout);
+  RestoreSignalHandlers();
 }
 
 Micros CursesTerminal::Now() {
@@ -172,56 +395,139 @@ std::int64_t CursesTerminal::TimeOfDay() {
   return sinceEpoch % (24LL * 3600 * 1'000'000);
 }
 
+// --- Input ----------------------------------------------------------------
+
 void CursesTerminal::ReadInput(Micros deadline) {
-  Micros wait = deadline - Now();
-  if (wait < 0) wait = 0;
-  timespec timeout{static_cast<time_t>(wait / 1'000'000),
-                   static_cast<long>(wait % 1'000'000) * 1000};
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  int ready = ppoll(&input, 1, deadline == kForever ? nullptr : &timeout, nullptr);
-  if (pendingSignal != 0) {
-    int signalNumber = pendingSignal;
-    pendingSignal = 0;
-    if (signalNumber == SIGINT) {
-      breakPressed_ = true;
-    } else {
-      throw ProgramTerminated{128 + signalNumber};
-    }
+  Micros wakeAt = deadline;
+  if (!input_.empty()) wakeAt = std::min(wakeAt, inputArrived_ + kEscapeWait);
+  if (SelfBlinking()) wakeAt = std::min(wakeAt, (Now() / kBlinkHalfPeriod + 1) * kBlinkHalfPeriod);
+  timespec timeout{};
+  timespec* timeoutOrNone = nullptr;
+  if (wakeAt != kForever) {
+    const Micros wait = std::max<Micros>(0, wakeAt - Now());
+    timeout = {static_cast<time_t>(wait / 1'000'000), static_cast<long>(wait % 1'000'000) * 1000};
+    timeoutOrNone = &timeout;
   }
-  if (ready <= 0) return;
-  if (input.revents & (POLLHUP | POLLERR)) throw ProgramTerminated{128 + SIGHUP};
-  for (int code = getch(); code != ERR; code = getch()) HandleCursesKey(code);
+  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+  const int ready = ppoll(watched, 2, timeoutOrNone, nullptr);
+  if (ready > 0 && (watched[1].revents & POLLIN)) DrainWakePipe();
+  HandleSignals();
+  if (ready > 0 && (watched[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) ReadBytes();
+  DecodeInput();
+  FollowBlink();
 }
 
-void CursesTerminal::HandleCursesKey(int code) {
-  if (code == KEY_RESIZE) {
-    Redraw();
+void CursesTerminal::ReadBytes() {
+  char bytes[256];
+  const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (got > 0) {
+    input_.append(bytes, static_cast<std::size_t>(got));
+    inputArrived_ = Now();
     return;
   }
-  if (code == 3) {
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  // The end of input, or an error reading it: the terminal has gone.
+  throw TerminalSignal{SIGHUP};
+}
+
+void CursesTerminal::DecodeInput() {
+  if (input_.empty()) return;
+  const bool restMayFollow = Now() < inputArrived_ + kEscapeWait;
+  std::vector<TerminalInput> inputs;
+  input_.erase(0, DecodeTerminalInput(input_, utf8_, restMayFollow, inputs));
+  bool suspend = false;
+  for (const TerminalInput& input : inputs) {
+    switch (input.kind) {
+      case TerminalInput::Kind::kBreak:
+        breakPressed_ = true;
+        break;
+      case TerminalInput::Kind::kSuspend:
+        suspend = true;
+        break;
+      case TerminalInput::Kind::kKey:
+        // A key typed while the screen cannot be shown would answer a
+        // screen the player has not seen: it is dropped.
+        if (!TooSmall()) queued_.push_back(input.key);
+        break;
+    }
+  }
+  if (suspend) Suspend();
+}
+
+void CursesTerminal::HandleSignals() {
+  if (const int signalNumber = endingSignal; signalNumber != 0) {
+    endingSignal = 0;
+    throw TerminalSignal{signalNumber};
+  }
+  if (breakSignal) {
+    breakSignal = 0;
     breakPressed_ = true;
-    return;
   }
-  if (code == '\n' || code == KEY_ENTER) code = '\r';
-  if (code == KEY_BACKSPACE) code = 8;
-  if (code >= 0 && code <= 255) {
-    queued_.push_back({true, static_cast<std::uint8_t>(code)});
-    return;
+  if (stopSignal) {
+    stopSignal = 0;
+    Suspend();
   }
-  if (std::uint8_t pcCode = PcKeyCode(code); pcCode != 0) queued_.push_back({false, pcCode});
+  if (continueSignal) {
+    continueSignal = 0;
+    Resume();
+  }
+  if (resizeSignal) {
+    resizeSignal = 0;
+    FollowSize();
+  }
+}
+
+// Ctrl-Z: the terminal goes back to the shell as it was, the whole job stops
+// as the terminal's own suspend key would stop it, and on its return the
+// screen comes back as it was.
+void CursesTerminal::Suspend() {
+  LeaveScreen();
+  std::fflush(stdout);
+  struct sigaction stop {};
+  struct sigaction ours {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &ours);
+  kill(0, SIGTSTP);
+  sigaction(SIGTSTP, &ours, nullptr);
+  continueSignal = 0;
+  Resume();
+}
+
+void CursesTerminal::Resume() {
+  // After a stop from outside the shell may have put its own modes back.
+  if (!isendwin()) reset_prog_mode();
+  cursorStyleSent_ = -1;
+  FollowSize();
+}
+
+void CursesTerminal::FollowSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      (size.ws_row != LINES || size.ws_col != COLS)) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  clearok(curscr, TRUE);
+  onScreen_ = false;
+  const Screen latest = shown_;
+  Present(latest);
+}
+
+bool CursesTerminal::TooSmall() const {
+  return LINES < kScreenRows || COLS < kScreenColumns;
 }
 
 bool CursesTerminal::WaitForKey(Micros deadline) {
   for (;;) {
-    if (!queued_.empty() || breakPressed_) return true;
+    if ((!queued_.empty() && !TooSmall()) || breakPressed_) return true;
     if (Now() >= deadline) return false;
     ReadInput(deadline);
   }
 }
 
 std::optional<Key> CursesTerminal::TakeKey() {
-  if (queued_.empty()) ReadInput(0);
-  if (queued_.empty()) return std::nullopt;
+  if (queued_.empty() || TooSmall()) ReadInput(0);
+  if (queued_.empty() || TooSmall()) return std::nullopt;
   Key key = queued_.front();
   queued_.pop_front();
   return key;
@@ -237,43 +543,115 @@ void CursesTerminal::SleepUntil(Micros deadline) {
   while (Now() < deadline) ReadInput(deadline);
 }
 
-void CursesTerminal::DrawCell(int column, int row, const Cell& cell) {
-  Look look = LookOf(cell.attribute, shown_.colourMode);
-  attr_t attributes = A_NORMAL;
-  short pair = 0;
-  if (colourCount_ >= 8) {
-    int foreground = look.foreground;
-    if (colourCount_ < 16 && foreground >= 8) {
-      attributes |= A_BOLD;
-      foreground -= 8;
-    }
-    const auto& palette = colourCount_ >= 256 ? kPalette256 : kPaletteAnsi;
-    pair = static_cast<short>(1 + foreground * 16 + look.background);
-    if (!pairReady_[pair]) {
-      init_pair(pair, palette[foreground], palette[look.background]);
-      pairReady_[pair] = true;
-    }
-  } else {
-    if (look.background != 0) attributes |= A_REVERSE;
-    if (look.foreground >= 8) attributes |= A_BOLD;
+// --- Output ---------------------------------------------------------------
+
+int CursesTerminal::TerminalColour(int pcColour) const {
+  switch (colours_) {
+    case Colours::kDirect:
+      return kPaletteRgb[pcColour];
+    case Colours::k256:
+      return kPalette256[pcColour];
+    default:
+      return kPaletteAnsi[pcColour];
   }
-  if (look.blink) attributes |= A_BLINK;
-  if (look.underline) attributes |= A_UNDERLINE;
-  wchar_t text[2] = {WideOf(cell.character), L'\0'};
+}
+
+// Colour pairs are made as cells need them; with eight colours the 64
+// combinations need pair 0 as well, which is white on black for that.
+int CursesTerminal::PairFor(int foreground, int background) {
+  int& pair = pairs_[foreground * 16 + background];
+  if (pair >= 0) return pair;
+  const int terminalForeground = TerminalColour(foreground);
+  const int terminalBackground = TerminalColour(background);
+  if (terminalForeground == COLOR_WHITE && terminalBackground == COLOR_BLACK) {
+    pair = 0;
+  } else if (nextPair_ < COLOR_PAIRS) {
+    pair = nextPair_++;
+    init_extended_pair(pair, terminalForeground, terminalBackground);
+  } else {
+    pair = 0;
+  }
+  return pair;
+}
+
+CursesTerminal::CellLook CursesTerminal::LookOf(const Cell& cell) {
+  // A terminal without colour shows every screen as a monochrome monitor.
+  const bool colourLook = shown_.colourMode && colours_ != Colours::kNone;
+  PcLook pc = PcLookOf(cell.attribute, colourLook);
+  CellLook look;
+  look.glyph = glyphs_[ScreenCharacter(cell)];
+  bool hidden = false;
+  if (colours_ == Colours::kNone) {
+    if (pc.background != 0) {
+      look.attributes |= A_REVERSE;
+    } else if (pc.foreground == 15) {
+      look.attributes |= A_BOLD;
+    }
+    hidden = pc.foreground == pc.background;
+  } else {
+    if (colours_ == Colours::kEight && pc.foreground >= 8) {
+      look.attributes |= A_BOLD;
+      pc.foreground -= 8;
+    }
+    look.pair = PairFor(pc.foreground, pc.background);
+    look.foreground = TerminalColour(pc.foreground);
+    look.background = TerminalColour(pc.background);
+  }
+  if (pc.underline) look.attributes |= A_UNDERLINE;
+  if (pc.blink) {
+    if (terminalBlinks_) {
+      look.attributes |= A_BLINK;
+    } else if (!blinkVisible_) {
+      hidden = true;
+    }
+  }
+  if (hidden) look.glyph = {L' ', 0};
+  return look;
+}
+
+void CursesTerminal::DrawCell(int column, int row, const Cell& cell) {
+  const CellLook look = LookOf(cell);
+  const wchar_t text[2] = {look.glyph.character, L'\0'};
   cchar_t wide;
-  setcchar(&wide, text, attributes, pair, nullptr);
+  setcchar(&wide, text, look.attributes | look.glyph.extraAttributes, static_cast<short>(look.pair),
+           nullptr);
   mvadd_wch(originRow_ + row - 1, originColumn_ + column - 1, &wide);
 }
 
+// The margin around the screen shows the border colour, as a monitor's
+// overscan did; a monochrome monitor's stays black.
 void CursesTerminal::DrawMargin() {
-  Cell blank{' ', Attribute::Of(0, shown_.border, false)};
+  int background = shown_.colourMode ? shown_.border : 0;
+  if (colours_ == Colours::kEight) background &= 7;
+  cchar_t blank;
+  const wchar_t space[2] = {L' ', L'\0'};
+  const int pair = colours_ == Colours::kNone ? 0 : PairFor(0, background);
+  setcchar(&blank, space, A_NORMAL, static_cast<short>(pair), nullptr);
   for (int row = 0; row < LINES; ++row) {
+    const bool screenRow = row >= originRow_ && row < originRow_ + kScreenRows;
     for (int column = 0; column < COLS; ++column) {
-      bool inside = row >= originRow_ && row < originRow_ + kScreenRows &&
-                    column >= originColumn_ && column < originColumn_ + kScreenColumns;
-      if (!inside) DrawCell(column - originColumn_ + 1, row - originRow_ + 1, blank);
+      if (screenRow && column == originColumn_) column += kScreenColumns;
+      if (column < COLS) mvadd_wch(row, column, &blank);
     }
   }
+}
+
+void CursesTerminal::DrawSizeNote() {
+  erase();
+  const std::string needs = "Zarn Trivia needs a window of at least " +
+                            std::to_string(kScreenColumns) + "x" + std::to_string(kScreenRows) +
+                            ".";
+  const std::string has =
+      "This one is " + std::to_string(COLS) + "x" + std::to_string(LINES) + ": please enlarge it.";
+  const int top = std::max(0, LINES / 2 - 1);
+  int row = top;
+  for (const std::string& line : {needs, has}) {
+    if (row >= LINES) break;
+    const int width = static_cast<int>(line.size());
+    mvaddnstr(row++, std::max(0, (COLS - width) / 2), line.c_str(), COLS);
+  }
+  curs_set(0);
+  refresh();
 }
 
 void CursesTerminal::PlaceCursor() {
@@ -282,90 +660,142 @@ void CursesTerminal::PlaceCursor() {
     return;
   }
   move(originRow_ + shown_.cursorRow - 1, originColumn_ + shown_.cursorColumn - 1);
-  curs_set(1);
   // A start line of 0 fills the cell: a block; otherwise an underline.
-  int style = shown_.cursorStartLine == 0 ? 1 : 3;
-  if (style != lastCursorStyle_) {
-    if (const char* set = tigetstr("Ss"); set != nullptr && set != (char*)-1) {
-      putp(tiparm(set, style));
-    }
-    lastCursorStyle_ = style;
+  const bool block = shown_.cursorStartLine == 0;
+  if (!cursorStyles_) {
+    // Without DECSCUSR the "very visible" cursor is the nearest to a block.
+    curs_set(block ? 2 : 1);
+    return;
   }
-}
-
-void CursesTerminal::Redraw() {
-  shownValid_ = false;
-  Screen screen = shown_;
-  Present(screen);
+  curs_set(1);
+  const int style = block ? 1 : 3;  // blinking, as the PC's cursor
+  if (style != cursorStyleSent_) {
+    putp(tiparm(Capability("Ss"), style));
+    cursorStyleSent_ = style;
+  }
 }
 
 void CursesTerminal::Present(const Screen& screen) {
-  const bool fullRedraw =
-      !shownValid_ || screen.colourMode != shown_.colourMode || screen.border != shown_.border;
-  if (LINES < kScreenRows || COLS < kScreenColumns) {
-    shown_ = screen;
-    shownValid_ = false;
-    bkgdset(' ' | A_NORMAL);
-    erase();
-    std::string message = "Zarn Trivia needs a terminal of at least 80x25; this one is " +
-                          std::to_string(COLS) + "x" + std::to_string(LINES) + ".";
-    mvaddnstr(LINES / 2, std::max(0, (COLS - static_cast<int>(message.size())) / 2),
-              message.c_str(), COLS);
-    curs_set(0);
-    refresh();
-    return;
-  }
-  if (!shownValid_) erase();
-  originColumn_ = (COLS - kScreenColumns) / 2;
-  originRow_ = (LINES - kScreenRows) / 2;
+  const bool everything =
+      !onScreen_ || screen.colourMode != shown_.colourMode || screen.border != shown_.border;
   const Screen previous = shown_;
   shown_ = screen;
+  hasBlinkingCells_ = std::any_of(screen.cells.begin(), screen.cells.end(),
+                                  [](const Cell& cell) { return cell.attribute.Blink(); });
+  if (TooSmall()) {
+    if (!everything) return;
+    onScreen_ = true;
+    DrawSizeNote();
+    return;
+  }
+  if (!onScreen_) erase();
+  originColumn_ = (COLS - kScreenColumns) / 2;
+  originRow_ = (LINES - kScreenRows) / 2;
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Cell& cell = screen.At(column, row);
-      if (fullRedraw || !(cell == previous.At(column, row))) DrawCell(column, row, cell);
+      if (everything || !(cell == previous.At(column, row))) DrawCell(column, row, cell);
     }
   }
-  if (fullRedraw) DrawMargin();
-  shownValid_ = true;
+  if (everything) DrawMargin();
+  onScreen_ = true;
   PlaceCursor();
   refresh();
 }
 
-void CursesTerminal::PrintLastScreen() {
-  // Terminals with an alternate screen take the picture away at the end;
-  // print it again, so the last screen stays above the shell prompt as it did
-  // on the PC.
-  const char* alternate = tigetstr("smcup");
-  if (alternate == nullptr || alternate == (char*)-1 || *alternate == '\0') {
-    std::fputs("\r\n", stdout);
-    std::fflush(stdout);
-    return;
-  }
-  const auto& palette = colourCount_ >= 256 ? kPalette256 : kPaletteAnsi;
-  std::string out;
+bool CursesTerminal::SelfBlinking() const {
+  return !terminalBlinks_ && hasBlinkingCells_ && onScreen_ && !TooSmall();
+}
+
+void CursesTerminal::FollowBlink() {
+  if (!SelfBlinking()) return;
+  const bool visible = (Now() / kBlinkHalfPeriod) % 2 == 0;
+  if (visible == blinkVisible_) return;
+  blinkVisible_ = visible;
   for (int row = 1; row <= kScreenRows; ++row) {
-    Attribute current{0xFF};
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Cell& cell = shown_.At(column, row);
-      if (!(cell.attribute == current) || column == 1) {
-        current = cell.attribute;
-        Look look = LookOf(current, shown_.colourMode);
-        out += "\x1b[0";
-        if (colourCount_ >= 8) {
-          out += ";38;5;" + std::to_string(palette[look.foreground]);
-          out += ";48;5;" + std::to_string(palette[look.background]);
-        } else if (look.background != 0) {
-          out += ";7";
-        }
-        if (look.blink) out += ";5";
-        if (look.underline) out += ";4";
-        out += "m";
-      }
-      out += Cp437ToUtf8(cell.character);
+      if (cell.attribute.Blink()) DrawCell(column, row, cell);
     }
-    out += "\x1b[0m\r\n";
   }
-  std::fputs(out.c_str(), stdout);
-  std::fflush(stdout);
+  PlaceCursor();
+  refresh();
+}
+
+// --- The end ----------------------------------------------------------------
+
+// The rows that stay above the prompt: down to the last one written, and at
+// least to the cursor, as the prompt would follow the cursor on the PC.
+int CursesTerminal::RowsToKeep() const {
+  int rows = shown_.cursorColumn > 1 ? shown_.cursorRow : shown_.cursorRow - 1;
+  for (int row = kScreenRows; row > rows; --row) {
+    if (!RowIsBlank(shown_, row)) return row;
+  }
+  return std::max(rows, 0);
+}
+
+// Terminals with an alternate screen take the picture away at the end: it
+// is printed again on the shell's screen, so the last screen stays above the
+// shell prompt as it did on the PC.
+void CursesTerminal::PrintLastScreen() {
+  blinkVisible_ = true;
+  std::string out;
+  const int width = std::min(COLS, kScreenColumns);
+  const char* reset = Capability("sgr0");
+  const char* defaultColours = Capability("op");
+  const char* foregroundColour = Capability("setaf");
+  const char* backgroundColour = Capability("setab");
+  for (int row = 1; row <= RowsToKeep(); ++row) {
+    CellLook current;
+    bool started = false;
+    for (int column = 1; column <= width; ++column) {
+      const CellLook look = LookOf(shown_.At(column, row));
+      const attr_t attributes = look.attributes | look.glyph.extraAttributes;
+      if (!started || attributes != (current.attributes | current.glyph.extraAttributes) ||
+          look.pair != current.pair) {
+        started = true;
+        current = look;
+        Emit(out, reset);
+        if (look.foreground >= 0 && foregroundColour && backgroundColour) {
+          Emit(out, tiparm(foregroundColour, look.foreground));
+          Emit(out, tiparm(backgroundColour, look.background));
+        }
+        if (attributes & A_BOLD) Emit(out, Capability("bold"));
+        if (attributes & A_REVERSE) Emit(out, Capability("rev"));
+        if (attributes & A_UNDERLINE) Emit(out, Capability("smul"));
+        if (attributes & A_BLINK) Emit(out, Capability("blink"));
+        if (attributes & A_ALTCHARSET) Emit(out, Capability("smacs"));
+      }
+      if (look.glyph.extraAttributes & A_ALTCHARSET) {
+        out.push_back(static_cast<char>(look.glyph.character));
+      } else {
+        char bytes[MB_LEN_MAX];
+        std::mbstate_t state{};
+        const std::size_t length = std::wcrtomb(bytes, look.glyph.character, &state);
+        out.append(length == static_cast<std::size_t>(-1) ? "?" : std::string(bytes, length));
+      }
+    }
+    if (current.glyph.extraAttributes & A_ALTCHARSET) Emit(out, Capability("rmacs"));
+    Emit(out, reset);
+    Emit(out, defaultColours);
+    out += "\r\n";
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+// Terminals without an alternate screen keep the picture: the prompt goes
+// on the row below the rows that stay, on a cleared rest of the screen.
+void CursesTerminal::PlacePromptBelowScreen() {
+  std::string out;
+  const int row = originRow_ + RowsToKeep();
+  Emit(out, Capability("sgr0"));
+  Emit(out, Capability("op"));
+  if (row < LINES) {
+    Emit(out, tiparm(Capability("cup"), row, 0));
+    Emit(out, Capability("ed"));
+  } else {
+    Emit(out, tiparm(Capability("cup"), LINES - 1, 0));
+    out += "\r\n";
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
 }

@@ -6,19 +6,37 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "console/platform.h"
 #include "console/screen.h"
 
+// Thrown out of a wait when a signal asks the program to end (SIGTERM,
+// SIGHUP, SIGQUIT) or the terminal has gone; the entry point restores the
+// terminal and then ends the process by that signal.
+struct TerminalSignal {
+  int signalNumber;
+};
+
+// Ends the process by the signal's default action, as if it had never been
+// caught, so the parent sees the real cause.
+[[noreturn]] void DieBySignal(int signalNumber);
+
 class CursesTerminal : public Terminal, public Keyboard, public Clock {
  public:
   // Fails with a message when stdin or stdout is not a terminal, or the
-  // terminal type is unknown; the terminal is then left untouched.
+  // terminal type is unknown or cannot place its cursor; the terminal is then
+  // left untouched.
   static std::unique_ptr<CursesTerminal> Open(std::string& error);
   ~CursesTerminal() override;
 
+  // While the terminal is smaller than the screen it shows a note with the
+  // size needed instead, keeps the latest screen for when it is large
+  // enough again, and lets no key through that arrives meanwhile.
   void Present(const Screen& screen) override;
 
+  // The waits also follow resizes, Ctrl-Z, the signals and, where the
+  // terminal cannot blink, the blinking cells.
   bool WaitForKey(Micros deadline) override;
   std::optional<Key> TakeKey() override;
   bool TakeBreak() override;
@@ -27,30 +45,67 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
   void SleepUntil(Micros deadline) override;
   std::int64_t TimeOfDay() override;
 
-  // Restores the terminal and leaves the last screen on it; safe to call
-  // more than once.
+  // Restores the terminal (modes, colours, cursor) and leaves the last
+  // screen on it with the shell prompt below; safe to call more than once.
   void Close();
 
  private:
   CursesTerminal() = default;
-  // Reads everything the terminal has sent into the key queue; waits at most
-  // until the deadline for the first byte.
+
+  enum class Colours { kNone, kEight, kSixteen, k256, kDirect };
+  struct Glyph {
+    wchar_t character;
+    unsigned extraAttributes;  // the alternate character set, for line drawing
+  };
+  struct CellLook;
+
+  void Start();
+  // Sleeps in the kernel until input, a signal, the deadline or an inner
+  // timer (an Esc's wait, a blink), then handles whatever came.
   void ReadInput(Micros deadline);
-  void HandleCursesKey(int code);
-  void Redraw();
+  void ReadBytes();
+  void DecodeInput();
+  void HandleSignals();
+  void Suspend();
+  void Resume();
+  void FollowSize();
+  bool TooSmall() const;
+
+  CellLook LookOf(const Cell& cell);
+  int PairFor(int foreground, int background);
+  int TerminalColour(int pcColour) const;
   void DrawCell(int column, int row, const Cell& cell);
   void DrawMargin();
+  void DrawSizeNote();
   void PlaceCursor();
+  bool SelfBlinking() const;
+  void FollowBlink();
+
+  void LeaveScreen();
+  int RowsToKeep() const;
   void PrintLastScreen();
+  void PlacePromptBelowScreen();
 
   bool open_ = false;
+  bool utf8_ = false;
+  Colours colours_ = Colours::kNone;
+  bool terminalBlinks_ = false;
+  bool alternateScreen_ = false;
+  bool cursorStyles_ = false;
+  std::array<Glyph, 256> glyphs_{};
+  std::array<int, 16 * 16> pairs_{};
+  int nextPair_ = 1;
+
+  std::string input_;  // bytes read but not yet whole keys
+  Micros inputArrived_ = 0;
   std::deque<Key> queued_;
   bool breakPressed_ = false;
+
   Screen shown_;
-  bool shownValid_ = false;
+  bool onScreen_ = false;  // the terminal shows shown_ as drawn
+  bool blinkVisible_ = true;
+  bool hasBlinkingCells_ = false;
   int originColumn_ = 0;  // where the 80x25 screen starts in the terminal
   int originRow_ = 0;
-  int lastCursorStyle_ = -1;
-  int colourCount_ = 0;
-  std::array<bool, 1 + 16 * 16> pairReady_{};
+  int cursorStyleSent_ = -1;
 };
