@@ -2,6 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
+BENCH_BUILD := build-bench
 
 .PHONY: play test build deps golden bench package clean
 
@@ -26,8 +27,15 @@ golden: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# Measures the program's cost while it waits, in tmux, beside a naive
+# baseline built in the same run; prints the table (see README.md).
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARN_BENCH=ON -DZARN_TESTS=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target zarn-trivia zarn-trivia-naive zarn_bench
+	bench/run $(BENCH_BUILD)
+
 deps:
 	@scripts/install-deps
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)
