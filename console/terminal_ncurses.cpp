@@ -520,8 +520,10 @@ bool CursesTerminal::TooSmall() const {
 bool CursesTerminal::WaitForKey(Micros deadline) {
   for (;;) {
     if ((!queued_.empty() && !TooSmall()) || breakPressed_) return true;
-    if (Now() >= deadline) return false;
+    // A poll whose deadline has passed still takes what the terminal sent.
+    const bool late = Now() >= deadline;
     ReadInput(deadline);
+    if (late) return (!queued_.empty() && !TooSmall()) || breakPressed_;
   }
 }
 
@@ -676,8 +678,9 @@ void CursesTerminal::PlaceCursor() {
 }
 
 void CursesTerminal::Present(const Screen& screen) {
-  const bool everything =
-      !onScreen_ || screen.colourMode != shown_.colourMode || screen.border != shown_.border;
+  const bool everything = !onScreen_ || screen.colourMode != shown_.colourMode;
+  // A new border colour changes only the margin around the screen.
+  const bool marginChanged = everything || screen.border != shown_.border;
   const Screen previous = shown_;
   shown_ = screen;
   hasBlinkingCells_ = std::any_of(screen.cells.begin(), screen.cells.end(),
@@ -697,7 +700,7 @@ void CursesTerminal::Present(const Screen& screen) {
       if (everything || !(cell == previous.At(column, row))) DrawCell(column, row, cell);
     }
   }
-  if (everything) DrawMargin();
+  if (marginChanged) DrawMargin();
   onScreen_ = true;
   PlaceCursor();
   refresh();
