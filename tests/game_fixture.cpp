@@ -15,8 +15,8 @@ namespace {
 
 // A player keeps the game waiting this long before a key arrives.
 constexpr Micros kThinkMs = 30;
-// A game that needs this much virtual time is stuck: nobody answers.
 constexpr Micros kGiveUpMs = 60LL * 60 * 1000;
+constexpr int kCallsPerInstantMax = 10'000;
 
 std::string MillisText(Micros micros) {
   std::string fraction = std::to_string(micros % 1000);
@@ -37,6 +37,12 @@ class VolumeChoice {
   VolumeChoice(const VolumeChoice&) = delete;
   VolumeChoice& operator=(const VolumeChoice&) = delete;
 };
+
+// The last sound was a click (350 Hz): the game acknowledged a key and now
+// flushes the keyboard.
+bool JustClicked(const std::vector<ToneChange>& log) {
+  return log.size() >= 2 && log.back().hz == 0 && log[log.size() - 2].hz == 350;
+}
 
 }  // namespace
 
@@ -88,7 +94,11 @@ BoardGame::BoardGame(bool colour, std::uint32_t seed, Player player)
 // The keyboard asks whenever the program waits with the script empty: at
 // blocking reads, at every poll of a waiting loop and at every flush.
 void BoardGame::Respond(ScriptedKeyboard& keys, Micros nowMs) {
-  if (nowMs > kGiveUpMs) throw ScriptExhausted{};
+  // A game that runs on without anyone answering, or that keeps asking at
+  // one instant, is stuck.
+  callsThisInstant_ = nowMs == lastCallMs_ ? callsThisInstant_ + 1 : 0;
+  lastCallMs_ = nowMs;
+  if (nowMs > kGiveUpMs || callsThisInstant_ > kCallsPerInstantMax) throw ScriptExhausted{};
   const Screen& screen = ConsoleScreen();
   const Prompt prompt = PromptOn(screen);
   const Wait wait{prompt, gameState.questionsAsked, run.tones().size()};
@@ -103,14 +113,16 @@ void BoardGame::Respond(ScriptedKeyboard& keys, Micros nowMs) {
       TypeFor(keys, nowMs + kThinkMs, prompt);
       return;
     case Prompt::kContinue:
-      // Typed at once: the continue read takes it, or the flush after the
-      // read drops it when the read was answered from the script.
-      if (continuedQuestion_ == gameState.questionsAsked) return;
+      // After its click the prompt is only flushing: a key typed ahead
+      // answered it, and the player has nothing to say.
+      if (continuedQuestion_ == gameState.questionsAsked || JustClicked(run.tones())) return;
       continuedQuestion_ = gameState.questionsAsked;
       lastVerdictScreen = screen;
+      // The blocking read takes a key typed at once.
       TypeFor(keys, nowMs, prompt);
       return;
     case Prompt::kQuitQuestion:
+      if (sameWaitAsBefore) return;
       TypeFor(keys, nowMs, prompt);
       return;
     case Prompt::kEndOfGame:
@@ -213,6 +225,11 @@ std::vector<Sound> Sounds(const std::vector<ToneChange>& log) {
 
 Counters CountersOn(const Screen& screen) {
   return {Text(screen, 2, 39, 41), Text(screen, 2, 55, 57), Text(screen, 2, 77, 79)};
+}
+
+std::string CounterField(int value) {
+  const std::string digits = std::to_string(value);
+  return std::string(3 - digits.size(), ' ') + digits;
 }
 
 std::ostream& operator<<(std::ostream& out, const Counters& counters) {

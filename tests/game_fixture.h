@@ -72,6 +72,8 @@ class BoardGame {
   std::optional<Wait> answeredWait_;
   int continuedQuestion_ = 0;
   bool endAnswered_ = false;
+  Micros lastCallMs_ = -1;
+  int callsThisInstant_ = 0;
 };
 
 // The board as AskQuestion leaves it for the first question, before any key.
@@ -104,6 +106,8 @@ struct Counters {
   friend bool operator==(const Counters&, const Counters&) = default;
 };
 Counters CountersOn(const Screen& screen);
+// A counter's value as its field shows it: right-aligned in three columns.
+std::string CounterField(int value);
 std::ostream& operator<<(std::ostream& out, const Counters& counters);
 
 // A volume of made-up questions of every shape the board must place: one

@@ -66,10 +66,7 @@ TEST(WholeGame, ThreeWrongAnswersLoseTheGameWithNoPoints) {
       } else {
         ExpectVerdict(screen, false, 14, " Wrong, you lost a credit ... and you lost the game! ");
       }
-      EXPECT_EQ(CountersOn(screen).credits,
-                " " + std::to_string(3 - gameState.questionsAsked) == " 0"
-                    ? "  0"
-                    : "  " + std::to_string(3 - gameState.questionsAsked));
+      EXPECT_EQ(CountersOn(screen).credits, CounterField(3 - gameState.questionsAsked));
       // A wrong answer writes no comment.
       EXPECT_TRUE(BlankAt(screen, 8, 2, 79));
     }
@@ -97,8 +94,7 @@ TEST(WholeGame, AllHundredRightCompletesWithThirteenCreditsAndTheTopRank) {
         ExpectVerdict(screen, true, 31, " You got it right! ");
       }
       // The credits shown already count the bonus.
-      EXPECT_EQ(CountersOn(screen).credits, (3 + gameState.correctAnswers / 10 < 10 ? "  " : " ") +
-                                                std::to_string(3 + gameState.correctAnswers / 10));
+      EXPECT_EQ(CountersOn(screen).credits, CounterField(3 + gameState.correctAnswers / 10));
       const std::string comment = " " + std::string(CommentText(question)) + ".";
       const int commentColumn = 40 - static_cast<int>(CommentText(question).size()) / 2;
       EXPECT_TRUE(TextAt(screen, commentColumn, 8, comment, 15, 4));

@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/primitives.h"
+#include "game/ask_question.h"
+#include "game/board.h"
+#include "game/game_state.h"
+#include "tests/game_fixture.h"
+
+namespace game_test {
+namespace {
+
+// A player who gives the scripted keys their turn, then quits at the next
+// answer prompt.
+std::string QuitNext(Prompt prompt) {
+  if (prompt == Prompt::kAnswer) return "q";
+  if (prompt == Prompt::kQuitQuestion) return "y";
+  return DefaultKeys(prompt);
+}
+
+bool IsSweep(const Sound& sound) {
+  return sound.tones.size() == 491;
+}
+
+void ExpectSweep(const Sound& sound) {
+  ASSERT_EQ(sound.tones.size(), 491u);
+  for (std::size_t step = 0; step < sound.tones.size(); ++step) {
+    EXPECT_EQ(sound.tones[step].hz, 1000 - 2 * static_cast<int>(step)) << "step " << step;
+    // No pause between the steps: only the cost of each tone change.
+    EXPECT_EQ(sound.tones[step].at,
+              sound.tones[0].at + kToneChangeCost * static_cast<Micros>(step));
+  }
+  EXPECT_EQ(sound.stoppedAt, sound.tones.back().at + kToneChangeCost);
+}
+
+// --- The verdict sounds ---------------------------------------------------
+
+// One answer to the first question, then a quit: the sounds are the echo's
+// click, the verdict sound and the continue prompt's click, in that order.
+std::vector<Sound> SoundsOfOneAnswer(bool right) {
+  BoardGame game(true, 7, [right](Prompt prompt) -> std::string {
+    if (prompt == Prompt::kAnswer && gameState.questionsAsked == 1)
+      return right ? RightKey() : WrongKey();
+    return QuitNext(prompt);
+  });
+  game.Play();
+  return Sounds(game.run.tones());
+}
+
+TEST(VerdictSound, WrongAnswerPlaysFiveHundredRequestsWithTheirPauses) {
+  const std::vector<Sound> sounds = SoundsOfOneAnswer(false);
+  ASSERT_GE(sounds.size(), 3u);
+  EXPECT_EQ(sounds[0].tones.front().hz, 350);
+  const Sound& verdict = sounds[1];
+  // i x j Hz for i from 25 down to 1 and j from 20 down to 1, each followed
+  // by a pause of j div 3 ms; requests of 18 Hz or less change nothing and
+  // so never reach the speaker, but their pauses still pass.
+  std::vector<ToneChange> expected;
+  Micros at = verdict.tones.front().at;
+  int requests = 0;
+  for (int i = 25; i >= 1; --i) {
+    for (int j = 20; j >= 1; --j) {
+      ++requests;
+      if (i * j > 18) {
+        expected.push_back({at, i * j});
+        at += kToneChangeCost;
+      }
+      at += Micros{j / 3} * 1000;
+    }
+  }
+  EXPECT_EQ(requests, 500);
+  EXPECT_EQ(verdict.tones, expected);
+  EXPECT_EQ(verdict.stoppedAt, at);
+  EXPECT_EQ(verdict.stoppedAt - verdict.tones.front().at,
+            25 * 63 * 1000 + kToneChangeCost * static_cast<Micros>(expected.size()));
+  EXPECT_EQ(sounds[2].tones.front().hz, 350);
+}
+
+TEST(VerdictSound, RightAnswerPlaysElevenRisingTones) {
+  const std::vector<Sound> sounds = SoundsOfOneAnswer(true);
+  ASSERT_GE(sounds.size(), 3u);
+  const Sound& verdict = sounds[1];
+  const int hz[] = {41, 72, 114, 170, 243, 333, 443, 576, 732, 914, 1125};
+  ASSERT_EQ(verdict.tones.size(), std::size(hz));
+  Micros at = verdict.tones.front().at;
+  for (int k = 5; k <= 15; ++k) {
+    const ToneChange& tone = verdict.tones[k - 5];
+    EXPECT_EQ(tone.hz, hz[k - 5]);
+    EXPECT_EQ(tone.at, at) << "tone " << k - 5;
+    at += kToneChangeCost + Micros{k} * 1000;
+  }
+  EXPECT_EQ(verdict.stoppedAt, at);
+}
+
+// --- Keys at the answer prompt ------------------------------------------
+
+TEST(AnswerKeys, RefusedKeysSweepAndChangeNothing) {
+  const bool colour = true;
+  const std::uint32_t seed = 21;
+  std::optional<Screen> afterRefusals;
+  BoardGame game(colour, seed, [&afterRefusals](Prompt prompt) -> std::string {
+    if (prompt == Prompt::kAnswer && !afterRefusals) afterRefusals = ConsoleScreen();
+    return QuitNext(prompt);
+  });
+  game.run.keys().Type(100, "5");
+  // Typed during the sweep of the "5": dropped when the wait starts over.
+  game.run.keys().Type(150, "2");
+  game.run.keys().Type(400, "A");
+  game.run.keys().Type(700, " ");
+  game.Play();
+
+  const std::vector<Sound> sounds = Sounds(game.run.tones());
+  ASSERT_GE(sounds.size(), 4u);
+  for (int refused = 0; refused < 3; ++refused) {
+    SCOPED_TRACE("refused key " + std::to_string(refused + 1));
+    ExpectSweep(sounds[refused]);
+  }
+  // No click for a refused key: the next sound is the echo of the "q".
+  EXPECT_EQ(sounds[3].tones.front().hz, 350);
+
+  ASSERT_TRUE(afterRefusals);
+  const Screen before = FirstQuestionBoard(colour, seed);
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      if (column == 30 && row == 10) continue;  // the animated prompt cell
+      EXPECT_EQ(afterRefusals->At(column, row), before.At(column, row))
+          << "(" << column << ", " << row << ")";
+    }
+  }
+  ASSERT_TRUE(game.endScreen);
+  EXPECT_EQ(CountersOn(*game.endScreen), (Counters{"  1", "  0", "  3"}));
+}
+
+struct TwoKeysCase {
+  std::string_view keys;
+  int judged;  // 0: the first key is refused and nothing is judged
+};
+
+TEST(AnswerKeys, OfTwoKeysWaitingAtOnceTheFirstIsJudgedAndTheSecondDropped) {
+  const TwoKeysCase cases[] = {{"12", 1}, {"21", 2}, {"x1", 0}};
+  for (const TwoKeysCase& twoKeys : cases) {
+    SCOPED_TRACE(std::string(twoKeys.keys));
+    int chosen = 0;
+    bool continueAskedOnFirst = false;
+    BoardGame game(true, 31, [&](Prompt prompt) -> std::string {
+      if (prompt == Prompt::kContinue && gameState.questionsAsked == 1) {
+        continueAskedOnFirst = true;
+        chosen = gameState.chosenAnswer;
+        const Screen& screen = ConsoleScreen();
+        EXPECT_TRUE(TextAt(screen, 30, 10, std::string(1, static_cast<char>('0' + chosen)), 15, 0));
+        EXPECT_TRUE(TextAt(screen, 6, gameState.answerRows[chosen],
+                           AnswerText(gameState.currentQuestion, chosen), 14, 0));
+      }
+      return QuitNext(prompt);
+    });
+    game.run.keys().Type(100, twoKeys.keys);
+    game.Play();
+    ASSERT_TRUE(game.endScreen);
+    const int sweeps = static_cast<int>(std::ranges::count_if(Sounds(game.run.tones()), IsSweep));
+    if (twoKeys.judged == 0) {
+      EXPECT_EQ(sweeps, 1);
+      EXPECT_FALSE(continueAskedOnFirst);
+      EXPECT_EQ(CountersOn(*game.endScreen), (Counters{"  1", "  0", "  3"}));
+    } else {
+      EXPECT_EQ(sweeps, 0);
+      // The continue prompt waited for a key of its own.
+      EXPECT_TRUE(continueAskedOnFirst);
+      EXPECT_EQ(chosen, twoKeys.judged);
+      EXPECT_EQ(CountersOn(*game.endScreen).question, "  2");
+    }
+  }
+}
+
+TEST(AnswerKeys, AKeyTypedDuringTheVerdictSoundIsTakenByTheContinuePrompt) {
+  BoardGame game(true, 41, [](Prompt prompt) -> std::string {
+    // Nobody answers the continue prompt: the key typed ahead must.
+    if (prompt == Prompt::kContinue) return "";
+    return QuitNext(prompt);
+  });
+  game.run.keys().Type(100, "1");
+  game.run.keys().Type(250, "7");
+  // Further keys are dropped by the flush after the continue key.
+  game.run.keys().Type(260, "8");
+  game.Play();
+
+  const std::vector<Sound> sounds = Sounds(game.run.tones());
+  ASSERT_GE(sounds.size(), 3u);
+  const Sound& verdict = sounds[1];
+  EXPECT_LT(verdict.tones.front().at, 250'000);
+  EXPECT_GT(verdict.stoppedAt, 260'000);
+  // The continue read returned at once: its click follows the stop.
+  EXPECT_EQ(sounds[2].tones.front().at, verdict.stoppedAt + kToneChangeCost);
+  EXPECT_EQ(std::ranges::count_if(sounds, IsSweep), 0);
+  ASSERT_TRUE(game.endScreen);
+  EXPECT_EQ(CountersOn(*game.endScreen).question, "  2");
+}
+
+TEST(AnswerKeys, ThreeAndFourAreJudgedWrongOnATwoAnswerQuestion) {
+  for (std::string_view key : {"3", "4"}) {
+    SCOPED_TRACE(std::string(key));
+    BoardGame game(true, 51, [key](Prompt prompt) -> std::string {
+      if (prompt == Prompt::kAnswer) return std::string(key);
+      if (prompt == Prompt::kContinue) {
+        const Screen& screen = ConsoleScreen();
+        EXPECT_TRUE(TextAt(screen, 30, 10, key, 15, 0));
+        // Nothing visible is highlighted: the chosen answer is empty.
+        EXPECT_TRUE(TextAt(screen, 6, 12, "True", 11, 0));
+        EXPECT_TRUE(TextAt(screen, 6, 14, "False", 11, 0));
+        EXPECT_TRUE(BlankAt(screen, 16, 6, 79));
+        EXPECT_TRUE(BlankAt(screen, 18, 6, 79));
+        EXPECT_TRUE(TextAt(screen, 27, 20, " Wrong, you lost a credit! ", 4, 7));
+        EXPECT_EQ(CountersOn(screen), (Counters{"100", "  0", "  2"}));
+      }
+      return DefaultKeys(prompt);
+    });
+    game.volume = &ShapesVolume();
+    // Question 2 has two answers; it is the last one left to ask.
+    game.setUp = [] {
+      gameState.askedSet.set();
+      gameState.askedSet.reset(2 - 1);
+      gameState.questionsAsked = 99;
+    };
+    game.Play();
+    ASSERT_TRUE(game.lastVerdictScreen);
+    EXPECT_EQ(gameState.currentQuestion, 2);
+    EXPECT_EQ(gameState.credits, 2);
+  }
+}
+
+struct QuitCase {
+  std::string_view name;
+  Key quitKey;
+  std::string_view noKey, yesKey;
+};
+
+TEST(AnswerKeys, QuitKeysAskFirstAndOnlyYesEndsTheGame) {
+  const QuitCase cases[] = {
+      {"q, then N, then y", {true, 'q'}, "N", "y"},
+      {"Q, then Esc, then Y", {true, 'Q'}, "\x1b", "Y"},
+      {"Esc, then Enter, then y", {true, 27}, "\r", "y"},
+      {"F1, then n, then Y", {false, keycode::kF1}, "n", "Y"},
+  };
+  for (const QuitCase& quit : cases) {
+    SCOPED_TRACE(std::string(quit.name));
+    int quitQuestions = 0;
+    bool checkedErased = false;
+    BoardGame game(true, 61, [&](Prompt prompt) -> std::string {
+      const Screen& screen = ConsoleScreen();
+      if (prompt == Prompt::kQuitQuestion) {
+        // The quit key is echoed as "Q" in every case.
+        EXPECT_TRUE(TextAt(screen, 30, 10, "Q", 15, 0));
+        EXPECT_TRUE(TextAt(screen, 23, 21, "Are you sure you want to quit (Y/N)? ", 15, 0));
+        return std::string(++quitQuestions == 1 ? quit.noKey : quit.yesKey);
+      }
+      if (prompt == Prompt::kAnswer && quitQuestions == 1 && !checkedErased) {
+        checkedErased = true;
+        EXPECT_TRUE(BlankAt(screen, 21, 2, 79));
+        EXPECT_EQ(CountersOn(screen), (Counters{"  1", "  0", "  3"}));
+      }
+      return QuitNext(prompt);
+    });
+    game.run.keys().Press(100, quit.quitKey);
+    game.Play();
+    // A key code left behind by F1 never answers the quit question.
+    EXPECT_EQ(quitQuestions, 2);
+    EXPECT_TRUE(checkedErased);
+    ASSERT_TRUE(game.endScreen);
+    EXPECT_TRUE(TextAt(*game.endScreen, 20, 7, " You have not yet finished ZARN TRIVIA! ", 15, 4));
+    EXPECT_EQ(CountersOn(*game.endScreen), (Counters{"  1", "  0", "  3"}));
+  }
+}
+
+TEST(AnswerKeys, AKeyTypedDuringTheEchoOfQAnswersTheQuitQuestion) {
+  BoardGame game(true, 71, [](Prompt prompt) -> std::string {
+    // Nobody answers the quit question: the key typed ahead must.
+    if (prompt == Prompt::kQuitQuestion) return "";
+    return DefaultKeys(prompt);
+  });
+  game.run.keys().Type(100, "q");
+  // The echo's click runs for 90 ms after the "q" is read.
+  game.run.keys().Type(150, "y");
+  game.Play();
+  ASSERT_TRUE(game.endScreen);
+  EXPECT_TRUE(TextAt(*game.endScreen, 20, 7, " You have not yet finished ZARN TRIVIA! ", 15, 4));
+  EXPECT_EQ(CountersOn(*game.endScreen), (Counters{"  1", "  0", "  3"}));
+}
+
+// --- The question on the board -----------------------------------------
+
+struct PlacementCase {
+  int question;
+  std::string_view row6;  // empty: the row stays blank
+  int row6Column;
+  std::string_view row7;  // the last line with its closing character
+  int row7Column;
+};
+
+TEST(AskQuestion, LinesAreCentredAndClosedByTheirRule) {
+  const PlacementCase cases[] = {
+      // One line of 7 characters: row 7 from column 37, "?" at column 44.
+      {1, "", 0, "Who led?", 37},
+      // Lines of 74 and 75 characters.
+      {3, "Which officer of the Lodestar kept the Ember burning by hand for two whole", 4,
+       "days and nights, while the ship drifted, in the Quiet beyond Anchorage Nine?", 3},
+      // A blank marker wins over line 1's full stop.
+      {4, "The ________ drive of the Lodestar rides the dark filaments.", 11,
+       "strung between the stars.", 29},
+      // Line 1 ends with a full stop, line 2 carries its own "?".
+      {5, "Castellane carries her grandmother's brass compass.", 15, "Where does it point? ", 31},
+      // A 76-character line is cut to 75, which end with a full stop.
+      {6, "Where did Captain Castellane learn to pilot rescue boats", 13,
+       "Hint: the moon where she grew up also gave its name to her very first boat. ", 3},
+  };
+  for (bool colour : {true, false}) {
+    for (const PlacementCase& placement : cases) {
+      SCOPED_TRACE("question " + std::to_string(placement.question) + (colour ? "" : ", mono"));
+      HeadlessRun run;
+      SelectVolume(ShapesVolume());
+      run.Run([&] {
+        colourDisplay = colour;
+        SelectTextMode(colour);
+        InitGame();
+        DrawBoard();
+        gameState.askedSet.set();
+        gameState.askedSet.reset(placement.question - 1);
+        AskQuestion();
+      });
+      SelectVolume(kVolumeOne);
+      colourDisplay = true;
+      const Screen& screen = run.screen();
+      const int fg = colour ? 14 : 9;
+      if (placement.row6.empty()) {
+        EXPECT_TRUE(BlankAt(screen, 6, 2, 79));
+      } else {
+        EXPECT_TRUE(TextAt(screen, placement.row6Column, 6, placement.row6, fg, 0));
+      }
+      EXPECT_TRUE(TextAt(screen, placement.row7Column, 7, placement.row7, fg, 0));
+      EXPECT_TRUE(BlankAt(screen, 7, 2, placement.row7Column - 1));
+      EXPECT_TRUE(
+          BlankAt(screen, 7, placement.row7Column + static_cast<int>(placement.row7.size()), 79));
+      for (int answer = 1; answer <= 4; ++answer) {
+        EXPECT_TRUE(TextAt(screen, 6, 10 + 2 * answer, AnswerText(placement.question, answer),
+                           colour ? 11 : 7, 0));
+      }
+      EXPECT_EQ(CountersOn(screen).question, "  1");
+      EXPECT_EQ(screen.At(80, 7).character, 179);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game_test
