@@ -198,15 +198,6 @@ std::uint8_t ScreenCharacter(const Cell& cell) {
   std::_Exit(128 + signalNumber);
 }
 
-// How one cell is shown: the terminal's colours and attributes, and the glyph.
-struct CursesTerminal::CellLook {
-  attr_t attributes = A_NORMAL;
-  int pair = 0;
-  int foreground = -1;  // the terminal's colour numbers, -1 without colour
-  int background = -1;
-  Glyph glyph{L' ', 0};
-};
-
 namespace {
 
 CursesTerminal* openTerminal = nullptr;
@@ -240,7 +231,7 @@ bool RowIsBlank(const Screen& screen, int row) {
     const Cell& cell = screen.At(column, row);
     const PcLook look = PcLookOf(cell.attribute, screen.colourMode);
     const std::uint8_t character = ScreenCharacter(cell);
-    if ((character != ' ' && character != 255) || look.background != 0 || look.underline) {
+    if ((character != ' ' && character != 255) || look.background != 0) {
       return false;
     }
   }
@@ -310,7 +301,6 @@ void CursesTerminal::Start() {
   curs_set(0);
   if (has_colors()) {
     start_color();
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     if (COLORS >= 0x1000000) {
       colours_ = Colours::kDirect;
     } else if (COLORS >= 256) {
@@ -558,25 +548,26 @@ int CursesTerminal::TerminalColour(int pcColour) const {
   }
 }
 
-// Colour pairs are made as cells need them; with eight colours the 64
-// combinations need pair 0 as well, which is white on black for that.
+// Colour pairs are made as cells need them, never pair 0, whose colours are
+// the terminal's own defaults. Eight-colour terminals have 63 pairs for the
+// 64 combinations; should a screen ever need the 64th, it gets one with the
+// same background.
 int CursesTerminal::PairFor(int foreground, int background) {
   int& pair = pairs_[foreground * 16 + background];
   if (pair >= 0) return pair;
-  const int terminalForeground = TerminalColour(foreground);
-  const int terminalBackground = TerminalColour(background);
-  if (terminalForeground == COLOR_WHITE && terminalBackground == COLOR_BLACK) {
-    pair = 0;
-  } else if (nextPair_ < COLOR_PAIRS) {
+  if (nextPair_ < COLOR_PAIRS) {
     pair = nextPair_++;
-    init_extended_pair(pair, terminalForeground, terminalBackground);
-  } else {
-    pair = 0;
+    init_extended_pair(pair, TerminalColour(foreground), TerminalColour(background));
+    return pair;
   }
-  return pair;
+  for (int other = 0; other < 16; ++other) {
+    if (pairs_[other * 16 + background] >= 0) return pairs_[other * 16 + background];
+  }
+  return 1;
 }
 
-CursesTerminal::CellLook CursesTerminal::LookOf(const Cell& cell) {
+CursesTerminal::CellLook CursesTerminal::LookAt(int column, int row) {
+  const Cell& cell = shown_.At(column, row);
   // A terminal without colour shows every screen as a monochrome monitor.
   const bool colourLook = shown_.colourMode && colours_ != Colours::kNone;
   PcLook pc = PcLookOf(cell.attribute, colourLook);
@@ -599,7 +590,6 @@ CursesTerminal::CellLook CursesTerminal::LookOf(const Cell& cell) {
     look.foreground = TerminalColour(pc.foreground);
     look.background = TerminalColour(pc.background);
   }
-  if (pc.underline) look.attributes |= A_UNDERLINE;
   if (pc.blink) {
     if (terminalBlinks_) {
       look.attributes |= A_BLINK;
@@ -607,17 +597,49 @@ CursesTerminal::CellLook CursesTerminal::LookOf(const Cell& cell) {
       hidden = true;
     }
   }
-  if (hidden) look.glyph = {L' ', 0};
+  if (hidden) look.glyph = Glyph{};
+  if (pc.underline && (look.glyph.character != L' ' || InUnderlinedRun(column, row))) {
+    look.attributes |= A_UNDERLINE;
+  }
   return look;
 }
 
-void CursesTerminal::DrawCell(int column, int row, const Cell& cell) {
-  const CellLook look = LookOf(cell);
+// The monochrome monitor underlined blank cells too; here only the blanks
+// inside a run of underlined text are, or every screen cleared in blue
+// would be ruled.
+bool CursesTerminal::InUnderlinedRun(int column, int row) const {
+  const Attribute attribute = shown_.At(column, row).attribute;
+  auto textAt = [&](int step) {
+    for (int other = column + step; other >= 1 && other <= kScreenColumns; other += step) {
+      const Cell& cell = shown_.At(other, row);
+      if (!(cell.attribute == attribute)) return false;
+      if (glyphs_[ScreenCharacter(cell)].character != L' ') return true;
+    }
+    return false;
+  };
+  return textAt(-1) && textAt(1);
+}
+
+void CursesTerminal::DrawLook(int terminalRow, int terminalColumn, const CellLook& look) {
   const wchar_t text[2] = {look.glyph.character, L'\0'};
   cchar_t wide;
   setcchar(&wide, text, look.attributes | look.glyph.extraAttributes, static_cast<short>(look.pair),
            nullptr);
-  mvadd_wch(originRow_ + row - 1, originColumn_ + column - 1, &wide);
+  mvadd_wch(terminalRow, terminalColumn, &wide);
+}
+
+// Draws the cells whose look differs from what the terminal shows.
+void CursesTerminal::DrawScreen(bool everything) {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const CellLook look = LookAt(column, row);
+      CellLook& drawn = drawn_[(row - 1) * kScreenColumns + (column - 1)];
+      if (everything || !(look == drawn)) {
+        DrawLook(originRow_ + row - 1, originColumn_ + column - 1, look);
+        drawn = look;
+      }
+    }
+  }
 }
 
 // The margin around the screen shows the border colour, as a monitor's
@@ -625,15 +647,13 @@ void CursesTerminal::DrawCell(int column, int row, const Cell& cell) {
 void CursesTerminal::DrawMargin() {
   int background = shown_.colourMode ? shown_.border : 0;
   if (colours_ == Colours::kEight) background &= 7;
-  cchar_t blank;
-  const wchar_t space[2] = {L' ', L'\0'};
-  const int pair = colours_ == Colours::kNone ? 0 : PairFor(0, background);
-  setcchar(&blank, space, A_NORMAL, static_cast<short>(pair), nullptr);
+  CellLook blank;
+  if (colours_ != Colours::kNone) blank.pair = PairFor(0, background);
   for (int row = 0; row < LINES; ++row) {
     const bool screenRow = row >= originRow_ && row < originRow_ + kScreenRows;
     for (int column = 0; column < COLS; ++column) {
       if (screenRow && column == originColumn_) column += kScreenColumns;
-      if (column < COLS) mvadd_wch(row, column, &blank);
+      if (column < COLS) DrawLook(row, column, blank);
     }
   }
 }
@@ -681,7 +701,6 @@ void CursesTerminal::Present(const Screen& screen) {
   const bool everything = !onScreen_ || screen.colourMode != shown_.colourMode;
   // A new border colour changes only the margin around the screen.
   const bool marginChanged = everything || screen.border != shown_.border;
-  const Screen previous = shown_;
   shown_ = screen;
   hasBlinkingCells_ = std::any_of(screen.cells.begin(), screen.cells.end(),
                                   [](const Cell& cell) { return cell.attribute.Blink(); });
@@ -694,12 +713,7 @@ void CursesTerminal::Present(const Screen& screen) {
   if (!onScreen_) erase();
   originColumn_ = (COLS - kScreenColumns) / 2;
   originRow_ = (LINES - kScreenRows) / 2;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      const Cell& cell = screen.At(column, row);
-      if (everything || !(cell == previous.At(column, row))) DrawCell(column, row, cell);
-    }
-  }
+  DrawScreen(everything);
   if (marginChanged) DrawMargin();
   onScreen_ = true;
   PlaceCursor();
@@ -715,12 +729,7 @@ void CursesTerminal::FollowBlink() {
   const bool visible = (Now() / kBlinkHalfPeriod) % 2 == 0;
   if (visible == blinkVisible_) return;
   blinkVisible_ = visible;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      const Cell& cell = shown_.At(column, row);
-      if (cell.attribute.Blink()) DrawCell(column, row, cell);
-    }
-  }
+  DrawScreen(false);
   PlaceCursor();
   refresh();
 }
@@ -752,7 +761,7 @@ void CursesTerminal::PrintLastScreen() {
     CellLook current;
     bool started = false;
     for (int column = 1; column <= width; ++column) {
-      const CellLook look = LookOf(shown_.At(column, row));
+      const CellLook look = LookAt(column, row);
       const attr_t attributes = look.attributes | look.glyph.extraAttributes;
       if (!started || attributes != (current.attributes | current.glyph.extraAttributes) ||
           look.pair != current.pair) {

@@ -54,10 +54,20 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
 
   enum class Colours { kNone, kEight, kSixteen, k256, kDirect };
   struct Glyph {
-    wchar_t character;
-    unsigned extraAttributes;  // the alternate character set, for line drawing
+    wchar_t character = L' ';
+    unsigned extraAttributes = 0;  // the alternate character set, for line drawing
+    friend bool operator==(const Glyph&, const Glyph&) = default;
   };
-  struct CellLook;
+  // How one cell is shown: the curses attributes and colour pair, the
+  // terminal's colour numbers (-1 without colour), and the glyph.
+  struct CellLook {
+    unsigned attributes = 0;
+    int pair = 0;
+    int foreground = -1;
+    int background = -1;
+    Glyph glyph;
+    friend bool operator==(const CellLook&, const CellLook&) = default;
+  };
 
   void Start();
   // Sleeps in the kernel until input, a signal, the deadline or an inner
@@ -71,10 +81,12 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
   void FollowSize();
   bool TooSmall() const;
 
-  CellLook LookOf(const Cell& cell);
+  CellLook LookAt(int column, int row);
+  bool InUnderlinedRun(int column, int row) const;
   int PairFor(int foreground, int background);
   int TerminalColour(int pcColour) const;
-  void DrawCell(int column, int row, const Cell& cell);
+  void DrawScreen(bool everything);
+  void DrawLook(int terminalRow, int terminalColumn, const CellLook& look);
   void DrawMargin();
   void DrawSizeNote();
   void PlaceCursor();
@@ -102,6 +114,7 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
   bool breakPressed_ = false;
 
   Screen shown_;
+  std::array<CellLook, kScreenColumns * kScreenRows> drawn_{};
   bool onScreen_ = false;  // the terminal shows shown_ as drawn
   bool blinkVisible_ = true;
   bool hasBlinkingCells_ = false;
