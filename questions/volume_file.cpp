@@ -78,6 +78,29 @@ std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
+// The start of a line as a message may quote it: whole characters only, and
+// control characters (a file could hold terminal escapes) as "?".
+std::string Shown(std::string_view line) {
+  constexpr std::size_t kShownBytes = 30;
+  std::size_t length = std::min(line.size(), kShownBytes);
+  while (length < line.size() && (static_cast<unsigned char>(line[length]) & 0xC0) == 0x80)
+    --length;
+  std::string shown;
+  for (std::size_t i = 0; i < length; ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    const bool c1Control = byte == 0xC2 && i + 1 < length &&
+                           static_cast<unsigned char>(line[i + 1]) >= 0x80 &&
+                           static_cast<unsigned char>(line[i + 1]) <= 0x9F;
+    if (c1Control) {
+      shown += '?';
+      ++i;
+    } else {
+      shown += byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
+    }
+  }
+  return length < line.size() ? shown + "..." : shown;
+}
+
 // The question numbers that share a correct-answer position, as words.
 std::string RangeFor(int position) {
   return "questions " + std::to_string((position - 1) * 25 + 1) + " to " +
@@ -180,10 +203,9 @@ void VolumeParser::Line(int lineNumber, std::string_view line) {
     return;
   }
   if (after.empty() || after.front() != ':') {
-    const std::string_view shown = rest.substr(0, 30);
     Problem(lineNumber,
             "expected \"question N\" or a field (line:, answer:, correct:, comment:), found " +
-                Quoted(std::string(shown) + (rest.size() > shown.size() ? "..." : "")));
+                Quoted(Shown(rest)));
     return;
   }
   std::string_view text = after.substr(1);

@@ -233,6 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
             "question five\nline: a\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: c\n", 0,
             "a question header is \"question\" and the question's number, like \"question 7\"", 2},
         MalformedBlock{
+            "TextWithTerminalEscapes", 5,
+            "question 5\nline: a\nx\x1b]0;title\x07\xc2\x9b"
+            "31m " +
+                Repeat("\xc3\xa9", 12) +
+                "\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: c\n",
+            2, "found \"x?]0;title??31m \xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9...\""},
+        MalformedBlock{
             "HeaderAlone", 5,
             "question\nline: a\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: c\n", 0,
             "a question header is \"question\" and the question's number", 2},
