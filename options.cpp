@@ -200,26 +200,21 @@ namespace {
 // The volume read from --questions: the game's entries point into it, so it
 // lives as long as the program.
 std::optional<VolumeText> volumeFromFile;
+
+// Writes all of the text to standard output or says that it could not.
+int WriteOut(std::string_view text, std::ostream& out, std::ostream& err) {
+  out << text << std::flush;
+  if (out) return 0;
+  err << "zarn-trivia: standard output could not be written\n";
+  return 1;
+}
 }  // namespace
 
 std::optional<int> RunCommandLine(const ProgramOptions& options, std::ostream& out,
                                   std::ostream& err) {
-  if (options.help) {
-    out << HelpText();
-    return 0;
-  }
-  if (options.version) {
-    out << VersionText();
-    return 0;
-  }
-  if (options.mode == ProgramMode::kExport) {
-    out << WriteVolume(kVolumeOne) << std::flush;
-    if (!out) {
-      err << "zarn-trivia: the volume could not be written to standard output\n";
-      return 1;
-    }
-    return 0;
-  }
+  if (options.help) return WriteOut(HelpText(), out, err);
+  if (options.version) return WriteOut(VersionText(), out, err);
+  if (options.mode == ProgramMode::kExport) return WriteOut(WriteVolume(kVolumeOne), out, err);
   if (options.mode == ProgramMode::kPlay && options.volumeFile.empty()) return std::nullopt;
 
   VolumeReading reading = ReadVolumeFile(options.volumeFile);
@@ -233,8 +228,7 @@ std::optional<int> RunCommandLine(const ProgramOptions& options, std::ostream& o
     return 1;
   }
   if (options.mode == ProgramMode::kCheck) {
-    out << options.volumeFile << ": a valid volume of 100 questions\n";
-    return 0;
+    return WriteOut(options.volumeFile + ": a valid volume of 100 questions\n", out, err);
   }
   volumeFromFile = std::move(reading.volume);
   SelectVolume(volumeFromFile->Volume());

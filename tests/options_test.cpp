@@ -166,6 +166,16 @@ TEST_F(CommandLineRun, HelpAndVersionPrintAndEnd) {
   EXPECT_EQ(version.out, VersionText());
 }
 
+TEST_F(CommandLineRun, OutputThatCannotBeWrittenFails) {
+  std::ostringstream closed;
+  closed.setstate(std::ios::badbit);
+  std::ostringstream err;
+  for (const char* option : {"--export", "--help", "--version"}) {
+    EXPECT_EQ(RunCommandLine(ParseCommandLine({option}).options, closed, err), 1) << option;
+  }
+  EXPECT_NE(err.str().find("standard output could not be written"), std::string::npos);
+}
+
 TEST_F(CommandLineRun, ExportPassesCheck) {
   const CommandRun exported = RunWith({"--export"});
   EXPECT_EQ(exported.exitCode, 0);
