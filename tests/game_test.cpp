@@ -13,7 +13,6 @@ constexpr std::string_view kNotFinished = " You have not yet finished ZARN TRIVI
 constexpr std::string_view kCompleted = " Congratulations, you have completed ZARN TRIVIA! ";
 
 struct Outcome {
-  std::string name;
   bool completed;
   Counters lastCounters;
   int rankColumn;
@@ -50,9 +49,8 @@ TEST(WholeGame, QuittingAtTheFirstQuestionScoresThreePoints) {
     return DefaultKeys(prompt);
   });
   game.Play();
-  ExpectEnd(
-      game,
-      {"quit", false, {"  1", "  0", "  3"}, 18, "With 3 points, your rank is Academy Drop Out!"});
+  ExpectEnd(game,
+            {false, {"  1", "  0", "  3"}, 18, "With 3 points, your rank is Academy Drop Out!"});
 }
 
 TEST(WholeGame, ThreeWrongAnswersLoseTheGameWithNoPoints) {
@@ -73,9 +71,8 @@ TEST(WholeGame, ThreeWrongAnswersLoseTheGameWithNoPoints) {
     return DefaultKeys(prompt);
   });
   game.Play();
-  ExpectEnd(
-      game,
-      {"lost", false, {"  3", "  0", "  0"}, 18, "With 0 points, your rank is Academy Drop Out!"});
+  ExpectEnd(game,
+            {false, {"  3", "  0", "  0"}, 18, "With 0 points, your rank is Academy Drop Out!"});
 }
 
 TEST(WholeGame, AllHundredRightCompletesWithThirteenCreditsAndTheTopRank) {
@@ -110,8 +107,7 @@ TEST(WholeGame, AllHundredRightCompletesWithThirteenCreditsAndTheTopRank) {
   EXPECT_EQ(gameState.credits, 13);
   EXPECT_EQ(gameState.points, 113);
   // The 101st call ends the game before it shows a 101st question.
-  ExpectEnd(game, {"all right",
-                   true,
+  ExpectEnd(game, {true,
                    {"100", "100", " 13"},
                    10,
                    "With 113 points, your rank is Chief of Galaxy Fleet Command!"});
