@@ -20,7 +20,12 @@ void ScriptedKeyboard::Arrive() {
 bool ScriptedKeyboard::WaitForKey(Micros deadline) {
   Arrive();
   while (queued_.empty() && !breakPressed_) {
-    if (script_.empty() && responder_) responder_(*this, clock_.Now() / 1000);
+    if (script_.empty() && responder_) {
+      respondedAtSameTime_ = clock_.Now() == lastResponseAt_ ? respondedAtSameTime_ + 1 : 0;
+      lastResponseAt_ = clock_.Now();
+      if (respondedAtSameTime_ > kMaxResponsesAtOneTime) throw ScriptExhausted{};
+      responder_(*this, clock_.Now() / 1000);
+    }
     if (script_.empty()) {
       if (deadline == kForever || clock_.Now() - lastArrival_ > kIdleLimit) throw ScriptExhausted{};
       clock_.AdvanceTo(deadline);

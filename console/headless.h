@@ -68,6 +68,11 @@ class ScriptedKeyboard : public Keyboard {
   // poll for ever: the script is taken as exhausted.
   static constexpr Micros kIdleLimit = 3600LL * 1'000'000;
   Micros lastArrival_ = 0;
+  // A responder whose keys are all flushed at once would be asked again and
+  // again without time passing.
+  static constexpr int kMaxResponsesAtOneTime = 10'000;
+  Micros lastResponseAt_ = -1;
+  int respondedAtSameTime_ = 0;
 };
 
 struct ToneChange {
