@@ -141,6 +141,10 @@ void WriteText(std::string_view text) {
 void WriteNumber(int number, int width) {
   ChangeScreen([&] { screen.WriteNumber(number, width); });
 }
+void WriteAt(int column, int row, std::string_view text) {
+  MoveCursor(column, row);
+  WriteText(text);
+}
 void WriteLineBreak() {
   ChangeScreen([] { screen.WriteLineBreak(); });
 }
@@ -195,7 +199,7 @@ constexpr Micros kWakeUpLateness = 500;
 Micros WaitStart() {
   const Micros now = Now();
   return now > lastWaitDeadline && now - lastWaitDeadline < kWakeUpLateness ? lastWaitDeadline
-                                                                           : now;
+                                                                            : now;
 }
 
 }  // namespace

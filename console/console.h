@@ -45,6 +45,8 @@ void SetTextBackground(int colour);
 void WriteText(std::string_view text);
 void WriteNumber(int number, int width);
 void WriteLineBreak();
+// MoveCursor, then WriteText.
+void WriteAt(int column, int row, std::string_view text);
 bool KeyWaiting();
 std::uint8_t ReadKeyChar();
 void StartTone(int hz);

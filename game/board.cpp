@@ -3,34 +3,17 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/primitives.h"
 #include "game/game_state.h"
 
 namespace {
 
-constexpr char kDoubleLine = '\xCD';      // 205
-constexpr char kTopLeft = '\xD5';         // 213
-constexpr char kTopRight = '\xB8';        // 184
-constexpr char kBottomLeft = '\xD4';      // 212
-constexpr char kBottomRight = '\xBE';     // 190
-constexpr char kWall = '\xB3';            // 179
-constexpr char kSeparatorLeft = '\xC6';   // 198
-constexpr char kSeparatorRight = '\xB5';  // 181
-
 // The inside of the frame, columns 2 to 79.
 constexpr int kInnerWidth = 78;
 
-void WriteAt(int column, int row, std::string_view text) {
-  MoveCursor(column, row);
-  WriteText(text);
-}
-
-void WriteCharAt(int column, int row, char character) {
-  WriteAt(column, row, {&character, 1});
-}
-
-void WriteRepeated(char character, int count) {
-  for (int i = 0; i < count; ++i) WriteText({&character, 1});
+void WriteRepeated(std::string_view character, int count) {
+  for (int i = 0; i < count; ++i) WriteText(character);
 }
 
 struct HelpPiece {
@@ -59,12 +42,12 @@ void DrawBoard() {
   // the screen would scroll it. The line inserted at row 8 pushes it down.
   for (int row : {1, 3, 22, 24}) {
     MoveCursor(2, row);
-    WriteRepeated(kDoubleLine, kInnerWidth);
+    WriteRepeated(cp437::kDoubleHorizontal, kInnerWidth);
   }
-  WriteCharAt(1, 1, kTopLeft);
-  WriteCharAt(80, 1, kTopRight);
-  WriteCharAt(1, 24, kBottomLeft);
-  WriteCharAt(80, 24, kBottomRight);
+  WriteAt(1, 1, cp437::kTopLeft);
+  WriteAt(80, 1, cp437::kTopRight);
+  WriteAt(1, 24, cp437::kBottomLeft);
+  WriteAt(80, 24, cp437::kBottomRight);
 
   SetBackground(0, 0);
   MoveCursor(1, 8);
@@ -72,22 +55,22 @@ void DrawBoard() {
 
   SetBackground(1, 7);
   for (int row = 2; row <= 24; ++row) {
-    WriteCharAt(1, row, kWall);
-    WriteCharAt(80, row, kWall);
+    WriteAt(1, row, cp437::kSingleVertical);
+    WriteAt(80, row, cp437::kSingleVertical);
   }
-  WriteCharAt(1, 3, kSeparatorLeft);
-  WriteCharAt(80, 3, kSeparatorRight);
-  WriteCharAt(1, 23, kSeparatorLeft);
-  WriteCharAt(80, 23, kSeparatorRight);
+  WriteAt(1, 3, cp437::kSeparatorLeft);
+  WriteAt(80, 3, cp437::kSeparatorRight);
+  WriteAt(1, 23, cp437::kSeparatorLeft);
+  WriteAt(80, 23, cp437::kSeparatorRight);
 
   SetBackground(1, 0);
   MoveCursor(2, 24);
-  WriteRepeated(' ', kInnerWidth);
+  WriteRepeated(" ", kInnerWidth);
 
   SetBackground(1, 7);
   SetForeground(0, 0);
   MoveCursor(2, 2);
-  WriteRepeated(' ', kInnerWidth);
+  WriteRepeated(" ", kInnerWidth);
 
   SetForeground(15, 0);
   WriteAt(2, 2, "ZARN TRIVIA - VOLUME I");

@@ -7,28 +7,12 @@
 #include "console/console.h"
 #include "console/primitives.h"
 #include "game/game_state.h"
+#include "questions/bounded_text.h"
 #include "screens/publisher.h"
 
 namespace {
 
 constexpr int kRankLineMax = 69;
-
-// The rank line: appending past its width keeps the first characters.
-class RankLine {
- public:
-  void Append(std::string_view text) {
-    for (char character : text) {
-      if (length_ == kRankLineMax) return;
-      chars_[length_++] = character;
-    }
-  }
-  std::string_view View() const { return {chars_.data(), static_cast<std::size_t>(length_)}; }
-  int Length() const { return length_; }
-
- private:
-  std::array<char, kRankLineMax> chars_{};
-  int length_ = 0;
-};
 
 struct RankBand {
   int lowestPoints;
@@ -125,7 +109,7 @@ void ShowRank() {
   std::array<char, 8> digits{};
   const auto converted =
       std::to_chars(digits.data(), digits.data() + digits.size(), gameState.points);
-  RankLine line;
+  BoundedText<kRankLineMax> line;
   line.Append("With ");
   line.Append({digits.data(), converted.ptr});
   line.Append(" points, your rank is ");

@@ -9,29 +9,13 @@
 #include "game/board.h"
 #include "game/end_game.h"
 #include "game/game_state.h"
+#include "questions/bounded_text.h"
 #include "questions/question_bank.h"
 
 namespace {
 
 constexpr std::uint8_t kEsc = 27;
 constexpr int kVerdictMax = 75;
-
-// The verdict line: appending past its width keeps the first characters.
-class Verdict {
- public:
-  void Append(std::string_view text) {
-    for (char character : text) {
-      if (length_ == kVerdictMax) return;
-      chars_[length_++] = character;
-    }
-  }
-  std::string_view View() const { return {chars_.data(), static_cast<std::size_t>(length_)}; }
-  int Length() const { return length_; }
-
- private:
-  std::array<char, kVerdictMax> chars_{};
-  int length_ = 0;
-};
 
 std::uint8_t UpperCase(std::uint8_t key) {
   return key >= 'a' && key <= 'z' ? static_cast<std::uint8_t>(key - 'a' + 'A') : key;
@@ -130,7 +114,8 @@ void TakeAnswer() {
   SetForeground(14, 9);
   WriteText(AnswerText(question, gameState.chosenAnswer));
 
-  Verdict verdict;
+  // Appending past its width keeps the first characters.
+  BoundedText<kVerdictMax> verdict;
   const bool right = gameState.chosenAnswer == CorrectAnswerFor(gameState.currentQuestion);
   if (right) {
     verdict.Append(" You got it right");

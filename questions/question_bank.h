@@ -2,30 +2,14 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string_view>
+
+#include "questions/bounded_text.h"
 
 inline constexpr int kQuestionCount = 100;
 inline constexpr int kQuestionLineMax = 75;
 inline constexpr int kAnswerMax = 69;
 inline constexpr int kCommentMax = 75;
-
-// A fixed-capacity single-byte text. Storing a longer text keeps its first
-// Capacity characters, as the board's fields have fixed widths.
-template <int Capacity>
-class BoundedText {
- public:
-  void Assign(std::string_view text) {
-    length_ = static_cast<std::uint8_t>(text.size() < Capacity ? text.size() : Capacity);
-    for (int i = 0; i < length_; ++i) chars_[i] = text[i];
-  }
-  std::string_view View() const { return {chars_.data(), length_}; }
-  bool Empty() const { return length_ == 0; }
-
- private:
-  std::uint8_t length_ = 0;
-  std::array<char, Capacity> chars_{};
-};
 
 // The texts of one question number across the bank's three tables. Also the
 // shape of the built-in volume's data table, where answers 3 and 4 are empty

@@ -3,16 +3,11 @@
 #include <cstdint>
 
 #include "console/console.h"
+#include "console/palette.h"
 #include "console/primitives.h"
 #include "screens/screen_texts.h"
 
-namespace {
-
-constexpr std::uint8_t kRed = 4;
-constexpr std::uint8_t kBlack = 0;
-constexpr std::uint8_t kLightBlue = 9;
-
-}  // namespace
+using namespace colour;
 
 void ChooseDisplay() {
   SeedRandomFromClock();

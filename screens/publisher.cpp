@@ -5,33 +5,16 @@
 
 #include "console/colour_cycler.h"
 #include "console/console.h"
+#include "console/cp437.h"
+#include "console/palette.h"
 #include "console/primitives.h"
 #include "screens/screen_texts.h"
 
 namespace {
 
-constexpr std::uint8_t kBlack = 0;
-constexpr std::uint8_t kBlue = 1;
-constexpr std::uint8_t kGreen = 2;
-constexpr std::uint8_t kCyan = 3;
-constexpr std::uint8_t kRed = 4;
-constexpr std::uint8_t kLightGrey = 7;
-constexpr std::uint8_t kLightBlue = 9;
-constexpr std::uint8_t kLightCyan = 11;
-constexpr std::uint8_t kLightRed = 12;
-constexpr std::uint8_t kYellow = 14;
-constexpr std::uint8_t kWhite = 15;
-constexpr std::uint8_t kBlinkingLightBlue = 25;
-constexpr std::uint8_t kBlinkingBlack = 16;
-
-constexpr std::string_view kDoubleLine = "\xCD";
-constexpr std::string_view kSingleWall = "\xB3";
-constexpr std::string_view kTopLeftCorner = "\xD5";
-constexpr std::string_view kTopRightCorner = "\xB8";
-constexpr std::string_view kBottomLeftCorner = "\xD4";
-constexpr std::string_view kBottomRightCorner = "\xBE";
-constexpr std::string_view kRightTriangle = "\x10";
-constexpr std::string_view kLeftTriangle = "\x11";
+using namespace colour;
+constexpr std::uint8_t kBlinkingLightBlue = Blinking(kLightBlue);
+constexpr std::uint8_t kBlinkingBlack = Blinking(kBlack);
 
 // The frame's inside, where the body is written in a window of its own.
 constexpr int kBodyLeft = 2;
@@ -39,11 +22,6 @@ constexpr int kBodyTop = 2;
 constexpr int kBodyRight = 79;
 constexpr int kBodyBottom = 24;
 constexpr int kBodyWidth = kBodyRight - kBodyLeft + 1;
-
-void WriteAt(int column, int row, std::string_view text) {
-  MoveCursor(column, row);
-  WriteText(text);
-}
 
 // A line as wide as the window reaches the next row by the console's wrap;
 // any shorter one by a line end.
@@ -58,13 +36,13 @@ void DrawFrame() {
   SetForeground(kLightBlue, kBlack);
   SetBackground(kRed, kLightGrey);
   for (int column = 2; column <= 79; ++column) {
-    WriteAt(column, 1, kDoubleLine);
-    WriteAt(column, 24, kDoubleLine);
+    WriteAt(column, 1, cp437::kDoubleHorizontal);
+    WriteAt(column, 24, cp437::kDoubleHorizontal);
   }
-  WriteAt(1, 1, kTopLeftCorner);
-  WriteAt(80, 1, kTopRightCorner);
-  WriteAt(1, 24, kBottomLeftCorner);
-  WriteAt(80, 24, kBottomRightCorner);
+  WriteAt(1, 1, cp437::kTopLeft);
+  WriteAt(80, 1, cp437::kTopRight);
+  WriteAt(1, 24, cp437::kBottomLeft);
+  WriteAt(80, 24, cp437::kBottomRight);
   // The bottom edge belongs on row 25, but writing its last cell would scroll
   // the screen: it is drawn on row 24 and pushed down by a blank line.
   SetBackground(kBlack, kBlack);
@@ -72,16 +50,16 @@ void DrawFrame() {
   InsertLine();
   SetBackground(kRed, kLightGrey);
   for (int row = 2; row <= 24; ++row) {
-    WriteAt(1, row, kSingleWall);
-    WriteAt(80, row, kSingleWall);
+    WriteAt(1, row, cp437::kSingleVertical);
+    WriteAt(80, row, cp437::kSingleVertical);
   }
   SetBackground(kRed, kLightGrey);
   SetForeground(kLightBlue, kBlack);
-  WriteAt(28, 1, kRightTriangle);
+  WriteAt(28, 1, cp437::kRightTriangle);
   SetForeground(kWhite, kBlack);
   WriteText(kFramedVolumeTitle);
   SetForeground(kLightBlue, kBlack);
-  WriteText(kLeftTriangle);
+  WriteText(cp437::kLeftTriangle);
 }
 
 // Draws the body inside the frame; answers the heading's row on the screen.
@@ -168,11 +146,11 @@ void ShowOrdering(bool atStart) {
   // Keys pressed while the screen was drawn, or during the pause, are void.
   FlushKeyboard();
   SetForeground(kBlinkingLightBlue, kBlinkingBlack);
-  WriteText(kRightTriangle);
+  WriteText(cp437::kRightTriangle);
   SetForeground(kBlack, kBlack);
   WriteText(kOrderingKeyPrompt);
   SetForeground(kBlinkingLightBlue, kBlinkingBlack);
-  WriteText(kLeftTriangle);
+  WriteText(cp437::kLeftTriangle);
 
   do {
     SetBackground(kBlue, kLightGrey);

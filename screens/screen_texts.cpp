@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "console/cp437.h"
+
 namespace {
 
-constexpr char kFullBlock = '\xDB';
-constexpr char kLowerHalfBlock = '\xDC';
-constexpr char kUpperHalfBlock = '\xDF';
+constexpr char kFullBlock = cp437::kFullBlock[0];
+constexpr char kLowerHalfBlock = cp437::kLowerHalfBlock[0];
+constexpr char kUpperHalfBlock = cp437::kUpperHalfBlock[0];
 
 // One row of artwork in code page 437; no logo row is wider than the screen.
 struct ArtRow {

@@ -6,21 +6,15 @@
 
 #include "console/colour_cycler.h"
 #include "console/console.h"
+#include "console/cp437.h"
+#include "console/palette.h"
 #include "console/primitives.h"
 #include "screens/screen_texts.h"
 
 namespace {
 
-constexpr std::uint8_t kBlack = 0;
-constexpr std::uint8_t kBlue = 1;
-constexpr std::uint8_t kGreen = 2;
-constexpr std::uint8_t kRed = 4;
-constexpr std::uint8_t kLightGrey = 7;
-constexpr std::uint8_t kLightBlue = 9;
-constexpr std::uint8_t kLightCyan = 11;
-constexpr std::uint8_t kYellow = 14;
-constexpr std::uint8_t kWhite = 15;
-constexpr std::uint8_t kBlinkingWhite = 31;
+using namespace colour;
+constexpr std::uint8_t kBlinkingWhite = Blinking(kWhite);
 
 constexpr std::int16_t kPromptFrame = 110;
 constexpr int kPromptToneHz = 400;
@@ -34,8 +28,8 @@ constexpr std::array<char, kTitleBoxWidth> Bar(char halfBlock) {
   bar.fill(halfBlock);
   return bar;
 }
-constexpr std::array<char, kTitleBoxWidth> kLowerHalfBar = Bar('\xDC');
-constexpr std::array<char, kTitleBoxWidth> kUpperHalfBar = Bar('\xDF');
+constexpr std::array<char, kTitleBoxWidth> kLowerHalfBar = Bar(cp437::kLowerHalfBlock[0]);
+constexpr std::array<char, kTitleBoxWidth> kUpperHalfBar = Bar(cp437::kUpperHalfBlock[0]);
 
 template <typename Rows>
 void WriteLogoBlock(const Rows& rows) {
