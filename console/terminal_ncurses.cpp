@@ -158,6 +158,19 @@ void Emit(std::string& out, const char* sequence) {
   outputTarget = nullptr;
 }
 
+// Writes a terminfo string straight to the terminal, past ncurses's own
+// buffer: for what ncurses does not know of, once a refresh is out.
+void WriteNow(const char* sequence) {
+  std::string out;
+  Emit(out, sequence);
+  for (std::size_t written = 0; written < out.size();) {
+    const ssize_t got = write(STDOUT_FILENO, out.data() + written, out.size() - written);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return;
+    written += static_cast<std::size_t>(got);
+  }
+}
+
 // --- Characters ---------------------------------------------------------
 
 wchar_t WideLookAlike(std::uint8_t character) {
@@ -255,15 +268,15 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
   std::setlocale(LC_ALL, "");
   int setupError = 0;
   if (setupterm(termName, STDOUT_FILENO, &setupError) != OK) {
-    error = std::string("zarn-trivia does not know the terminal type \"") + termName +
-            "\": set TERM to one the system knows (for example xterm-256color)";
+    error = std::string("zarn-trivia needs a terminal type it knows, and TERM=") + termName +
+            " is not one";
     return nullptr;
   }
   const bool placesCursor = Capability("cup") != nullptr;
   del_curterm(cur_term);
   if (!placesCursor) {
-    error = std::string("zarn-trivia needs a terminal that can place its cursor; \"") + termName +
-            "\" cannot: set TERM to the type of this terminal";
+    error = std::string("zarn-trivia needs a terminal that can place its cursor, and TERM=") +
+            termName + " cannot";
     return nullptr;
   }
   if (wakePipe[0] < 0 && pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) {
@@ -351,7 +364,7 @@ CursesTerminal::~CursesTerminal() {
 
 void CursesTerminal::LeaveScreen() {
   if (cursorStyleSent_ >= 0) {
-    if (const char* reset = Capability("Se")) putp(reset);
+    WriteNow(Capability("Se"));
     cursorStyleSent_ = -1;
   }
   curs_set(1);
@@ -508,12 +521,11 @@ bool CursesTerminal::TooSmall() const {
 }
 
 bool CursesTerminal::WaitForKey(Micros deadline) {
-  for (;;) {
+  // A poll whose deadline has passed still looks once at what the terminal sent.
+  for (bool looked = false;; looked = true) {
     if ((!queued_.empty() && !TooSmall()) || breakPressed_) return true;
-    // A poll whose deadline has passed still takes what the terminal sent.
-    const bool late = Now() >= deadline;
+    if (looked && Now() >= deadline) return false;
     ReadInput(deadline);
-    if (late) return (!queued_.empty() && !TooSmall()) || breakPressed_;
   }
 }
 
@@ -568,19 +580,20 @@ int CursesTerminal::PairFor(int foreground, int background) {
 
 CursesTerminal::CellLook CursesTerminal::LookAt(int column, int row) {
   const Cell& cell = shown_.At(column, row);
-  // A terminal without colour shows every screen as a monochrome monitor.
-  const bool colourLook = shown_.colourMode && colours_ != Colours::kNone;
-  PcLook pc = PcLookOf(cell.attribute, colourLook);
+  PcLook pc = PcLookOf(cell.attribute, shown_.colourMode);
   CellLook look;
   look.glyph = glyphs_[ScreenCharacter(cell)];
   bool hidden = false;
   if (colours_ == Colours::kNone) {
+    // Without colour a lit background is reverse video and a bright
+    // foreground bold, whatever their hues.
     if (pc.background != 0) {
       look.attributes |= A_REVERSE;
-    } else if (pc.foreground == 15) {
-      look.attributes |= A_BOLD;
+      hidden = pc.foreground == pc.background;
+    } else {
+      if (pc.foreground >= 8) look.attributes |= A_BOLD;
+      hidden = pc.foreground == 0;
     }
-    hidden = pc.foreground == pc.background;
   } else {
     if (colours_ == Colours::kEight && pc.foreground >= 8) {
       look.attributes |= A_BOLD;
@@ -690,11 +703,15 @@ void CursesTerminal::PlaceCursor() {
     return;
   }
   curs_set(1);
-  const int style = block ? 1 : 3;  // blinking, as the PC's cursor
-  if (style != cursorStyleSent_) {
-    putp(tiparm(Capability("Ss"), style));
-    cursorStyleSent_ = style;
-  }
+}
+
+// After the refresh, so the shape reaches the terminal with the screen.
+void CursesTerminal::SendCursorStyle() {
+  if (!cursorStyles_ || shown_.CursorHidden() || TooSmall()) return;
+  const int style = shown_.cursorStartLine == 0 ? 1 : 3;  // blinking, as the PC's cursor
+  if (style == cursorStyleSent_) return;
+  WriteNow(tiparm(Capability("Ss"), style));
+  cursorStyleSent_ = style;
 }
 
 void CursesTerminal::Present(const Screen& screen) {
@@ -718,6 +735,7 @@ void CursesTerminal::Present(const Screen& screen) {
   onScreen_ = true;
   PlaceCursor();
   refresh();
+  SendCursorStyle();
 }
 
 bool CursesTerminal::SelfBlinking() const {
@@ -732,6 +750,7 @@ void CursesTerminal::FollowBlink() {
   DrawScreen(false);
   PlaceCursor();
   refresh();
+  SendCursorStyle();
 }
 
 // --- The end ----------------------------------------------------------------

@@ -90,6 +90,7 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
   void DrawMargin();
   void DrawSizeNote();
   void PlaceCursor();
+  void SendCursorStyle();
   bool SelfBlinking() const;
   void FollowBlink();
 

@@ -1,0 +1,293 @@
+#!/usr/bin/env bash
+# End-to-end cases of the real program in a real terminal: each case starts
+# zarn-trivia in the pane of a private tmux server of a fixed size, types
+# with send-keys and reads the screen back with capture-pane.
+#
+#   run_e2e.sh PROGRAM CASE
+#
+# Exits 0 when the case holds, 1 when it fails (showing the pane), and 77,
+# which ctest reports as skipped, when tmux or a UTF-8 locale is missing.
+# Every wait polls the pane until a deadline; nothing sleeps for long.
+set -u
+
+if [[ $# -ne 2 ]]; then
+  echo "usage: $0 PROGRAM CASE" >&2
+  exit 2
+fi
+program=$(realpath "$1")
+case_name=$2
+
+if ! command -v tmux >/dev/null; then
+  echo "tmux is not installed: skipping the end-to-end case $case_name"
+  exit 77
+fi
+# Positions on the screen are counted in characters, and the frames are not
+# ASCII: the script reads the pane in UTF-8.
+if [[ $(LC_ALL=C.UTF-8 bash -c 'frame="│"; echo ${#frame}' 2>/dev/null) != 1 ]]; then
+  echo "no C.UTF-8 locale: skipping the end-to-end case $case_name"
+  exit 77
+fi
+export LC_ALL=C.UTF-8
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zarn-e2e.XXXXXX")
+socket="zarn-e2e-$$"
+cleanup() {
+  tmux -L "$socket" kill-server >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+t() { tmux -u -L "$socket" -f /dev/null "$@"; }
+
+# What runs in the pane: the terminal modes noted before and after the game,
+# the game's process id (for the signal cases) and its exit status, then a
+# marker line where the shell prompt would stand. The pane stays a while for
+# the screen to be read.
+cat >"$work/pane" <<'EOF'
+#!/usr/bin/env bash
+work=$1
+shift
+ulimit -c 0
+if [[ -n ${ZARN_E2E_UNSET:-} ]]; then unset "$ZARN_E2E_UNSET" ZARN_E2E_UNSET; fi
+stty -a >"$work/stty-before"
+bash -c 'echo $$ >"$0/pid"; exec "$@"' "$work" "$@"
+status=$?
+stty -a >"$work/stty-after"
+printf 'EXIT=%s\n' "$status"
+echo "$status" >"$work/status"
+exec sleep 120
+EOF
+chmod +x "$work/pane"
+
+fail() {
+  echo "FAIL [$case_name]: $*"
+  echo "--- the pane:"
+  t capture-pane -p -t game 2>/dev/null
+  exit 1
+}
+
+# start_game WIDTH HEIGHT [env arguments...]: a new server with the game in
+# its pane, xterm-256color in UTF-8 unless the arguments say otherwise.
+start_game() {
+  local width=$1 height=$2
+  shift 2
+  t kill-server >/dev/null 2>&1
+  rm -f "$work/status" "$work/pid" "$work/stty-before" "$work/stty-after"
+  t new-session -d -s game -x "$width" -y "$height" \
+    env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "$@" "$work/pane" "$work" "$program" ||
+    fail "tmux could not start"
+}
+
+screen() { t capture-pane -p -t game; }
+screen_with_colours() { t capture-pane -p -e -t game; }
+keys() { t send-keys -t game "$@"; }
+
+# text_at COLUMN ROW TEXT: the pane shows TEXT from that position.
+text_at() {
+  local line
+  line=$(screen | sed -n "$2p")
+  [[ "${line:$(($1 - 1)):${#3}}" == "$3" ]]
+}
+shows() { screen | grep -qF -- "$1"; }
+row_shows() { screen | sed -n "$1p" | grep -qF -- "$2"; }
+not_shows() { ! shows "$1"; }
+
+# wait_for WHAT COMMAND...: polls until the command succeeds.
+wait_for() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + 30))
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "timed out waiting for $what"
+    sleep 0.05
+  done
+}
+
+# Waits for the game to end with that exit status and checks that the
+# terminal is as it was before.
+expect_status() {
+  wait_for "the program to end" test -s "$work/status"
+  local status
+  status=$(cat "$work/status")
+  [[ $status == "$1" ]] || fail "exit status $status, expected $1"
+  # The window's size is the one setting a resize may change.
+  diff <(sed 's/rows [0-9]*; columns [0-9]*;//' "$work/stty-before") \
+    <(sed 's/rows [0-9]*; columns [0-9]*;//' "$work/stty-after") || fail "stty -a differs after the end"
+  [[ $(t display -p -t game '#{cursor_flag}') == 1 ]] || fail "the cursor is hidden after the end"
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# From the display prompt to the board, in colour.
+play_to_board() {
+  wait_for "the display prompt" text_at 26 12 "Color or Monochrome (C/M)? C"
+  keys c
+  wait_for "the title" not_shows "Color or Monochrome"
+  keys x
+  wait_for "the instructions" text_at 1 7 "Welcome to Zarn Trivia!"
+  keys x
+  wait_for "the ordering screen's key prompt" text_at 33 25 " PRESS ANY KEY. "
+  keys x
+  wait_for "the board" text_at 2 10 "Which answer do you choose:"
+}
+
+case_prompt_break() {
+  start_game 80 25
+  wait_for "the display prompt" text_at 26 12 "Color or Monochrome (C/M)? C"
+  [[ $(t display -p -t game '#{cursor_x},#{cursor_y}') == "52,11" ]] ||
+    fail "the cursor is not on the prompt's C"
+  keys C-c
+  expect_status 255
+  # The last screen stays with the break's ^C over the C, the prompt below.
+  text_at 26 12 "Color or Monochrome (C/M)? ^C" || fail "no ^C after the prompt"
+  text_at 1 13 "EXIT=255" || fail "the shell prompt does not follow the last screen"
+}
+
+case_quit_first_question() {
+  start_game 80 25
+  play_to_board
+  row_shows 2 "Question:   1" || fail "not the first question"
+  # A cursor key has no character: it reads as Esc, opens the confirmation
+  # and its pending code does not answer it.
+  keys Up
+  wait_for "the quit confirmation" text_at 23 21 "Are you sure you want to quit (Y/N)? "
+  text_at 30 10 "Q" || fail "the cursor key is not echoed as Q"
+  keys n
+  wait_for "the confirmation to go" not_shows "Are you sure"
+  row_shows 2 "Question:   1" || fail "the game moved on"
+  keys q
+  wait_for "the quit confirmation" text_at 23 21 "Are you sure you want to quit (Y/N)? "
+  keys y
+  wait_for "the end screen" text_at 20 7 " You have not yet finished ZARN TRIVIA! "
+  shows "With 3 points, your rank is Academy Drop Out!" || fail "not 3 points"
+  wait_for "the end screen's key prompt" text_at 26 22 "< Press any key to end game. >"
+  keys x
+  wait_for "the closing ordering screen" text_at 33 25 " PRESS ANY KEY. "
+  text_at 2 6 "If you liked" || fail "not the closing variant"
+  keys x
+  expect_status 0
+  shows "Have a nice day," || fail "the catalogue is not left on the screen"
+  screen | grep -A1 -F "Have a nice day," | tail -1 | grep -q '[A-Za-z]' ||
+    fail "the author's name does not follow"
+}
+
+case_lose_three() {
+  start_game 80 25
+  play_to_board
+  local wrong=0 right=0 question status
+  for question in $(seq 1 60); do
+    wait_for "question $question" row_shows 2 "$(printf 'Question: %3d' "$question")"
+    keys 1
+    wait_for "the verdict" text_at 26 22 "< Press any key to continue. >"
+    if row_shows 20 "Wrong, you lost a credit"; then
+      wrong=$((wrong + 1))
+    elif row_shows 20 "You got it right"; then
+      right=$((right + 1))
+    else
+      fail "no verdict on row 20"
+    fi
+    status=$(screen | sed -n 2p)
+    if row_shows 20 "and you lost the game"; then break; fi
+    keys x
+  done
+  [[ $status == *"Bonus Credits:  0"* ]] || fail "the credits are not 0 at the end"
+  ((wrong == 3 + right / 10)) || fail "$wrong wrong and $right right answers lost the game"
+  keys x
+  wait_for "the end screen" text_at 20 7 " You have not yet finished ZARN TRIVIA! "
+  shows "With $right points, your rank is" || fail "not $right points"
+  keys x
+  wait_for "the closing ordering screen" text_at 33 25 " PRESS ANY KEY. "
+  keys q
+  expect_status 0
+}
+
+case_ordering_q() {
+  start_game 80 25
+  wait_for "the display prompt" text_at 26 12 "Color or Monochrome (C/M)? C"
+  keys c
+  wait_for "the title" not_shows "Color or Monochrome"
+  keys x
+  wait_for "the instructions" text_at 1 7 "Welcome to Zarn Trivia!"
+  keys x
+  wait_for "the ordering screen" text_at 28 1 "► ZARN TRIVIA - VOLUME I ◄"
+  local shown_at
+  shown_at=$(now_ms)
+  keys q # typed during the pause: flushed, it must not end the program
+  wait_for "the key prompt" text_at 33 25 " PRESS ANY KEY. "
+  (($(now_ms) - shown_at >= 3500)) || fail "the key prompt came before the 4-second pause"
+  keys q
+  expect_status 0
+  # 25 rows, the line the prompt stands on and the one it leaves for the
+  # next: the pane scrolled by two.
+  text_at 33 23 " PRESS ANY KEY. " || fail "the ordering screen is not left on the screen"
+  text_at 1 24 "EXIT=0" || fail "the shell prompt does not follow the last screen"
+}
+
+case_signals() {
+  local signal number
+  for signal in TERM HUP QUIT; do
+    number=$(kill -l "$signal")
+    start_game 80 25
+    wait_for "the display prompt" text_at 26 12 "Color or Monochrome (C/M)? C"
+    kill "-$signal" "$(cat "$work/pid")"
+    expect_status $((128 + number))
+    text_at 26 12 "Color or Monochrome (C/M)? C" || fail "SIG$signal: the last screen is gone"
+  done
+}
+
+case_resize() {
+  start_game 80 25
+  wait_for "the display prompt" text_at 26 12 "Color or Monochrome (C/M)? C"
+  local before
+  before=$(screen_with_colours)
+  t resize-window -t game -x 70 -y 20
+  wait_for "the size note" shows "needs a window of at least 80x25"
+  shows "70x20" || fail "the note does not give the size"
+  keys m # cannot be seen: must not answer the prompt
+  sleep 0.3
+  t resize-window -t game -x 80 -y 25
+  wait_for "the prompt again" text_at 26 12 "Color or Monochrome (C/M)? C"
+  [[ $(screen_with_colours) == "$before" ]] || fail "the screen came back different"
+  t resize-window -t game -x 100 -y 30
+  wait_for "the centred prompt" text_at 36 14 "Color or Monochrome (C/M)? C"
+  # The margin shows the border colour, red (4) at the prompt, as nothing
+  # else on that screen is.
+  screen_with_colours | grep -qF '48;5;124m' || fail "the margin is not red"
+  keys c
+  wait_for "the title" not_shows "Color or Monochrome"
+  keys C-c
+  expect_status 255
+}
+
+case_refusals() {
+  local status
+  "$program" </dev/null >"$work/out" 2>"$work/err"
+  status=$?
+  [[ $status == 1 ]] || fail "without a terminal: exit status $status"
+  [[ ! -s "$work/out" && $(wc -l <"$work/err") == 1 ]] || fail "without a terminal: not one line"
+  grep -qi terminal "$work/err" || fail "without a terminal: $(cat "$work/err")"
+  local setting
+  for setting in ZARN_E2E_UNSET=TERM TERM=zarn-none; do
+    start_game 80 25 "$setting"
+    expect_status 1
+    text_at 1 2 "EXIT=1" || fail "$setting: more or less than one line"
+    text_at 1 1 "zarn-trivia" || fail "$setting: no message"
+    shows "TERM" || fail "$setting: the message does not name TERM"
+  done
+}
+
+case "$case_name" in
+  prompt-break) case_prompt_break ;;
+  quit-first-question) case_quit_first_question ;;
+  lose-three) case_lose_three ;;
+  ordering-q) case_ordering_q ;;
+  signals) case_signals ;;
+  resize) case_resize ;;
+  refusals) case_refusals ;;
+  *)
+    echo "unknown case: $case_name" >&2
+    exit 2
+    ;;
+esac
+echo "PASS [$case_name]"
