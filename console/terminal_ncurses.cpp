@@ -92,14 +92,21 @@ void NoteSignal(int signalNumber) {
   errno = savedErrno;
 }
 
-// Puts the terminal back as far as a dying process can, then dies by the
-// signal (the handler runs once: the default action is back in place).
-void RestoreAndDie(int signalNumber) {
+// Puts the terminal back as far as a dying process can, then hands the
+// signal to the handler from before (a sanitizer's, or the default action):
+// a fault recurs on return, a signal that was sent is sent again.
+void RestoreAndDie(int signalNumber, siginfo_t* info, void*) {
   if (terminalTaken) {
+    terminalTaken = 0;
     [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, crashRestore, crashRestoreLength);
     tcsetattr(STDOUT_FILENO, TCSADRAIN, &shellModes);
   }
-  raise(signalNumber);
+  for (std::size_t index = 0; index < std::size(kCrashSignals); ++index) {
+    if (kCrashSignals[index] == signalNumber) {
+      sigaction(signalNumber, &previousActions[std::size(kNotedSignals) + index], nullptr);
+    }
+  }
+  if (info == nullptr || info->si_code <= 0) raise(signalNumber);
 }
 
 void InstallSignalHandlers() {
@@ -112,9 +119,9 @@ void InstallSignalHandlers() {
   noting.sa_flags = SA_RESTART;
   for (int signalNumber : kNotedSignals) sigaction(signalNumber, &noting, &previousActions[slot++]);
   struct sigaction dying {};
-  dying.sa_handler = RestoreAndDie;
+  dying.sa_sigaction = RestoreAndDie;
   sigemptyset(&dying.sa_mask);
-  dying.sa_flags = SA_RESETHAND | SA_NODEFER;
+  dying.sa_flags = SA_SIGINFO | SA_NODEFER;
   for (int signalNumber : kCrashSignals) sigaction(signalNumber, &dying, &previousActions[slot++]);
 }
 
