@@ -34,9 +34,9 @@ std::string Quoted(std::string_view text) {
 // The option a long name stands for: the exact name or its only extension.
 const OptionSpec* FindLongOption(std::string_view name, std::string& error) {
   std::vector<const OptionSpec*> matches;
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.name == name) return &spec;
-    if (!name.empty() && spec.name.starts_with(name)) matches.push_back(&spec);
+  for (const OptionSpec& known : kOptions) {
+    if (known.name == name) return &known;
+    if (!name.empty() && known.name.starts_with(name)) matches.push_back(&known);
   }
   if (matches.size() == 1) return matches.front();
   if (matches.empty()) {
@@ -63,20 +63,20 @@ bool SetsMode(OptionName option) {
 }
 
 // Takes one option and its value into the options; false with the error set.
-bool Apply(const OptionSpec& spec, std::string_view value, ProgramOptions& options,
+bool Apply(const OptionSpec& known, std::string_view value, ProgramOptions& options,
            std::vector<OptionName>& given, std::string& error) {
-  const std::string shown = Quoted("--" + std::string(spec.name));
-  const bool repeated = std::find(given.begin(), given.end(), spec.option) != given.end();
-  if (spec.value && repeated) {
+  const std::string shown = Quoted("--" + std::string(known.name));
+  const bool repeated = std::find(given.begin(), given.end(), known.option) != given.end();
+  if (known.value && repeated) {
     error = "option " + shown + " is given twice";
     return false;
   }
-  if (SetsMode(spec.option) && !repeated && std::any_of(given.begin(), given.end(), SetsMode)) {
+  if (SetsMode(known.option) && !repeated && std::any_of(given.begin(), given.end(), SetsMode)) {
     error = "--questions, --check and --export cannot be used together";
     return false;
   }
-  given.push_back(spec.option);
-  switch (spec.option) {
+  given.push_back(known.option);
+  switch (known.option) {
     case OptionName::kHelp:
       options.help = true;
       break;
@@ -102,7 +102,7 @@ bool Apply(const OptionSpec& spec, std::string_view value, ProgramOptions& optio
         return false;
       }
       options.volumeFile = value;
-      options.mode = spec.option == OptionName::kCheck ? ProgramMode::kCheck : ProgramMode::kPlay;
+      options.mode = known.option == OptionName::kCheck ? ProgramMode::kCheck : ProgramMode::kPlay;
       break;
     case OptionName::kExport:
       options.mode = ProgramMode::kExport;
@@ -128,35 +128,35 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       optionsEnded = true;
       continue;
     }
-    const OptionSpec* spec = nullptr;
+    const OptionSpec* known = nullptr;
     std::optional<std::string_view> value;
     if (argument.starts_with("--")) {
       const std::string_view body = argument.substr(2);
       const std::size_t equals = body.find('=');
-      spec = FindLongOption(body.substr(0, equals), result.error);
-      if (!spec) return result;
+      known = FindLongOption(body.substr(0, equals), result.error);
+      if (!known) return result;
       if (equals != std::string_view::npos) value = body.substr(equals + 1);
     } else if (argument == "-h") {
-      spec = &kOptions[0];
+      known = &kOptions[0];
     } else if (argument == "-V") {
-      spec = &kOptions[1];
+      known = &kOptions[1];
     } else {
       result.error = "unknown option " + Quoted(argument);
       return result;
     }
-    const std::string shown = Quoted("--" + std::string(spec->name));
-    if (!spec->value && value) {
+    const std::string shown = Quoted("--" + std::string(known->name));
+    if (!known->value && value) {
       result.error = "option " + shown + " takes no value";
       return result;
     }
-    if (spec->value && !value) {
+    if (known->value && !value) {
       if (i + 1 == arguments.size()) {
-        result.error = "option " + shown + " needs " + spec->value;
+        result.error = "option " + shown + " needs " + known->value;
         return result;
       }
       value = arguments[++i];
     }
-    if (!Apply(*spec, value.value_or(""), result.options, given, result.error)) return result;
+    if (!Apply(*known, value.value_or(""), result.options, given, result.error)) return result;
   }
   return result;
 }
