@@ -34,22 +34,35 @@ void PresentNow() {
   lastPresent = Now();
 }
 
+// The clock is cut into frames of kFrameInterval, and each frame shows the
+// screen at most once: a loop whose steps take a little less than a frame
+// still gets one present per frame, made as a step ends, without waking up
+// in the middle of its next step for it.
+bool FrameShown() {
+  return kFrameInterval > 0 && Now() / kFrameInterval == lastPresent / kFrameInterval;
+}
+
+Micros NextFrame() {
+  return kFrameInterval > 0 ? (Now() / kFrameInterval + 1) * kFrameInterval : Now();
+}
+
 void PresentIfDue(bool aboutToSleep = false) {
   if (aboutToSleep && showAtNextSleep) {
     showAtNextSleep = false;
     if (presentDue) PresentNow();
     return;
   }
-  if (presentDue && Now() - lastPresent >= kFrameInterval) PresentNow();
+  if (presentDue && !FrameShown()) PresentNow();
 }
 
 // Sleeps until the deadline, or until a key waits when wakeOnKey is set,
-// presenting a changed screen when its frame comes due.
+// presenting a changed screen in the next frame: a sleep longer than a frame
+// wakes for it when that frame begins, a shorter one shows it as it ends.
 bool WaitUntil(Micros deadline, bool wakeOnKey) {
   for (;;) {
     PresentIfDue(Now() < deadline);
     Micros until = deadline;
-    if (presentDue && lastPresent + kFrameInterval < until) until = lastPresent + kFrameInterval;
+    if (presentDue && deadline - Now() > kFrameInterval) until = NextFrame();
     bool keyWaiting = false;
     if (wakeOnKey) {
       keyWaiting = platform->keyboard.WaitForKey(until);
@@ -162,10 +175,9 @@ bool KeyWaiting() {
   if (++pollsWithoutWait > kPollsBeforeSleep) {
     deadline += kPollSlice;
     // A loop that changes the screen between polls is paced by the frames:
-    // its change could not be shown sooner, so the poll sleeps until it is.
-    if (presentDue && lastPresent + kFrameInterval > deadline) {
-      deadline = lastPresent + kFrameInterval;
-    }
+    // once this frame has shown the screen, no change can be seen before the
+    // next one begins, so the poll sleeps until then.
+    if ((presentDue || FrameShown()) && NextFrame() > deadline) deadline = NextFrame();
   }
   return WaitUntil(deadline, true);
 }
