@@ -119,24 +119,54 @@ expect_status() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
+# press KEY WHAT COMMAND...: types the key and polls until the command
+# succeeds. A screen empties the keyboard just after it is drawn, so a key
+# sent in that instant is lost: after a few seconds without effect the key
+# is typed again.
+press() {
+  local key=$1 what=$2
+  shift 2
+  local attempt deadline
+  for attempt in 1 2 3; do
+    keys "$key"
+    deadline=$((SECONDS + 5))
+    while ((SECONDS < deadline)); do
+      "$@" && return 0
+      sleep 0.05
+    done
+  done
+  fail "$key did not lead to $what"
+}
+
+# The display prompt is drawn, its block cursor on the C.
+display_prompt() {
+  text_at 26 12 "Color or Monochrome (C/M)? C" &&
+    [[ $(t display -p -t game '#{cursor_x},#{cursor_y}') == "52,11" ]]
+}
+
+# The answer prompt flashes its half blocks: the board waits for a key.
+answer_awaited() {
+  local line
+  line=$(screen | sed -n 10p)
+  [[ "${line:29:1}" == [▄▌▐▀] ]]
+}
+
 # From the display prompt to the board, in colour.
 play_to_board() {
-  wait_for "the display prompt" text_at 26 12 "Color or Monochrome (C/M)? C"
-  keys c
-  wait_for "the title" not_shows "Color or Monochrome"
+  wait_for "the display prompt" display_prompt
+  press c "the title" not_shows "Color or Monochrome"
   keys x
   wait_for "the instructions" text_at 1 7 "Welcome to Zarn Trivia!"
   keys x
   wait_for "the ordering screen's key prompt" text_at 33 25 " PRESS ANY KEY. "
   keys x
   wait_for "the board" text_at 2 10 "Which answer do you choose:"
+  wait_for "the answer prompt" answer_awaited
 }
 
 case_prompt_break() {
   start_game 80 25
-  wait_for "the display prompt" text_at 26 12 "Color or Monochrome (C/M)? C"
-  [[ $(t display -p -t game '#{cursor_x},#{cursor_y}') == "52,11" ]] ||
-    fail "the cursor is not on the prompt's C"
+  wait_for "the display prompt with its cursor on the C" display_prompt
   keys C-c
   expect_status 255
   # The last screen stays with the break's ^C over the C, the prompt below.
@@ -150,14 +180,13 @@ case_quit_first_question() {
   row_shows 2 "Question:   1" || fail "not the first question"
   # A cursor key has no character: it reads as Esc, opens the confirmation
   # and its pending code does not answer it.
-  keys Up
-  wait_for "the quit confirmation" text_at 23 21 "Are you sure you want to quit (Y/N)? "
+  press Up "the quit confirmation" text_at 23 21 "Are you sure you want to quit (Y/N)? "
   text_at 30 10 "Q" || fail "the cursor key is not echoed as Q"
   keys n
   wait_for "the confirmation to go" not_shows "Are you sure"
+  wait_for "the answer prompt again" answer_awaited
   row_shows 2 "Question:   1" || fail "the game moved on"
-  keys q
-  wait_for "the quit confirmation" text_at 23 21 "Are you sure you want to quit (Y/N)? "
+  press q "the quit confirmation" text_at 23 21 "Are you sure you want to quit (Y/N)? "
   keys y
   wait_for "the end screen" text_at 20 7 " You have not yet finished ZARN TRIVIA! "
   shows "With 3 points, your rank is Academy Drop Out!" || fail "not 3 points"
@@ -178,8 +207,8 @@ case_lose_three() {
   local wrong=0 right=0 question status
   for question in $(seq 1 60); do
     wait_for "question $question" row_shows 2 "$(printf 'Question: %3d' "$question")"
-    keys 1
-    wait_for "the verdict" text_at 26 22 "< Press any key to continue. >"
+    wait_for "the answer prompt" answer_awaited
+    press 1 "the verdict" text_at 26 22 "< Press any key to continue. >"
     if row_shows 20 "Wrong, you lost a credit"; then
       wrong=$((wrong + 1))
     elif row_shows 20 "You got it right"; then
@@ -204,9 +233,8 @@ case_lose_three() {
 
 case_ordering_q() {
   start_game 80 25
-  wait_for "the display prompt" text_at 26 12 "Color or Monochrome (C/M)? C"
-  keys c
-  wait_for "the title" not_shows "Color or Monochrome"
+  wait_for "the display prompt" display_prompt
+  press c "the title" not_shows "Color or Monochrome"
   keys x
   wait_for "the instructions" text_at 1 7 "Welcome to Zarn Trivia!"
   keys x
