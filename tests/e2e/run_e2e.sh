@@ -126,8 +126,8 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 press() {
   local key=$1 what=$2
   shift 2
-  local attempt deadline
-  for attempt in 1 2 3; do
+  local deadline
+  for _ in 1 2 3; do
     keys "$key"
     deadline=$((SECONDS + 5))
     while ((SECONDS < deadline)); do
