@@ -648,9 +648,20 @@ void CursesTerminal::DrawLook(int terminalRow, int terminalColumn, const CellLoo
   mvadd_wch(terminalRow, terminalColumn, &wide);
 }
 
-// Draws the cells whose look differs from what the terminal shows.
+// Draws the cells whose look differs from what the terminal shows. A row
+// whose cells are as they were last time, none of them blinking, keeps its
+// looks: working out every cell's look at every present would cost more
+// than all the rest of a present.
 void CursesTerminal::DrawScreen(bool everything) {
   for (int row = 1; row <= kScreenRows; ++row) {
+    const auto cells = shown_.cells.begin() + (row - 1) * kScreenColumns;
+    if (!everything &&
+        std::equal(cells, cells + kScreenColumns,
+                   lookedAt_.cells.begin() + (row - 1) * kScreenColumns) &&
+        std::none_of(cells, cells + kScreenColumns,
+                     [](const Cell& cell) { return cell.attribute.Blink(); })) {
+      continue;
+    }
     for (int column = 1; column <= kScreenColumns; ++column) {
       const CellLook look = LookAt(column, row);
       CellLook& drawn = drawn_[(row - 1) * kScreenColumns + (column - 1)];
@@ -660,6 +671,7 @@ void CursesTerminal::DrawScreen(bool everything) {
       }
     }
   }
+  lookedAt_ = shown_;
 }
 
 // The margin around the screen shows the border colour, as a monitor's

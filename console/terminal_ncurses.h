@@ -116,6 +116,7 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
 
   Screen shown_;
   std::array<CellLook, kScreenColumns * kScreenRows> drawn_{};
+  Screen lookedAt_;        // the cells the looks in drawn_ were worked out from
   bool onScreen_ = false;  // the terminal shows shown_ as drawn
   bool blinkVisible_ = true;
   bool hasBlinkingCells_ = false;
