@@ -8,6 +8,7 @@
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/take_answer.h"
+#include "tests/screen_checks.h"
 
 namespace game_test {
 
@@ -200,20 +201,7 @@ std::vector<Sound> Sounds(const std::vector<ToneChange>& log) {
 
 ::testing::AssertionResult TextAt(const Screen& screen, int column, int row, std::string_view text,
                                   int foreground, int background) {
-  const Attribute expected = Attribute::Of(foreground, background, false);
-  for (std::size_t index = 0; index < text.size(); ++index) {
-    const int at = column + static_cast<int>(index);
-    const Cell& cell = screen.At(at, row);
-    if (cell.character != static_cast<std::uint8_t>(text[index]) || !(cell.attribute == expected)) {
-      return ::testing::AssertionFailure()
-             << "at (" << at << ", " << row << ") expected '" << text[index] << "' fg "
-             << foreground << " bg " << background << ", found '"
-             << static_cast<char>(cell.character) << "' fg " << cell.attribute.Foreground()
-             << " bg " << cell.attribute.Background() << (cell.attribute.Blink() ? " blink" : "")
-             << "\nrow " << row << ": \"" << screen.RowText(row) << "\"";
-    }
-  }
-  return ::testing::AssertionSuccess();
+  return ShowsAt(screen, column, row, text, Attribute::Of(foreground, background, false));
 }
 
 ::testing::AssertionResult BlankAt(const Screen& screen, int row, int from, int to) {
