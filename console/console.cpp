@@ -16,11 +16,18 @@ Micros lastPresent = -kFrameInterval;
 // not. Polls that do not sleep leave it set, so the answer is drawn first.
 bool showAtNextSleep = true;
 // Busy-waiting loops poll with no pause between polls; after this many such
-// polls a poll sleeps a slice, so the loop still runs but costs no CPU. A key
-// ends the sleep at once: the slice bounds only how often the loop runs, and
-// each wake-up costs the process as much as its loop's work.
+// polls a poll sleeps a slice, so the loop still runs but costs no CPU, and
+// once a loop has polled about a second it is a screen waiting for the
+// player: its polls then sleep until the next frame. A key ends any sleep at
+// once, so the sleeps bound only how often the loop runs, and each wake-up
+// costs the process far more than its loop's work.
 constexpr int kPollsBeforeSleep = 4;
 constexpr Micros kPollSlice = ZARN_NAIVE_BASELINE ? 0 : 7'000;
+constexpr int kPollsBeforeFrameSleeps = kPollsBeforeSleep + 150;
+// A loop that changes the screen between polls has no pace of its own: it
+// is given a step every other frame, which keeps its change continual at half
+// the presents of a step a frame (each present is a few terminal writes).
+constexpr Micros kChangingLoopStep = 2 * kFrameInterval;
 int pollsWithoutWait = 0;
 std::uint32_t randomState = 1;
 
@@ -34,16 +41,13 @@ void PresentNow() {
   lastPresent = Now();
 }
 
-// The clock is cut into frames of kFrameInterval, and each frame shows the
-// screen at most once: a loop whose steps take a little less than a frame
-// still gets one present per frame, made as a step ends, without waking up
-// in the middle of its next step for it.
+// A present starts a frame, in which the screen is shown no more.
 bool FrameShown() {
-  return kFrameInterval > 0 && Now() / kFrameInterval == lastPresent / kFrameInterval;
+  return Now() - lastPresent < kFrameInterval;
 }
 
 Micros NextFrame() {
-  return kFrameInterval > 0 ? (Now() / kFrameInterval + 1) * kFrameInterval : Now();
+  return lastPresent + kFrameInterval;
 }
 
 void PresentIfDue(bool aboutToSleep = false) {
@@ -57,7 +61,8 @@ void PresentIfDue(bool aboutToSleep = false) {
 
 // Sleeps until the deadline, or until a key waits when wakeOnKey is set,
 // presenting a changed screen in the next frame: a sleep longer than a frame
-// wakes for it when that frame begins, a shorter one shows it as it ends.
+// wakes for it when that frame begins, a shorter one shows it as it ends
+// rather than wake twice (a loop of 15 ms steps shows every other step).
 bool WaitUntil(Micros deadline, bool wakeOnKey) {
   for (;;) {
     PresentIfDue(Now() < deadline);
@@ -173,11 +178,10 @@ bool KeyWaiting() {
   if (pendingKeyCode >= 0) return true;
   Micros deadline = Now();
   if (++pollsWithoutWait > kPollsBeforeSleep) {
-    deadline += kPollSlice;
-    // A loop that changes the screen between polls is paced by the frames:
-    // once this frame has shown the screen, no change can be seen before the
-    // next one begins, so the poll sleeps until then.
-    if ((presentDue || FrameShown()) && NextFrame() > deadline) deadline = NextFrame();
+    deadline += pollsWithoutWait > kPollsBeforeFrameSleeps ? kFrameInterval : kPollSlice;
+    if ((presentDue || FrameShown()) && lastPresent + kChangingLoopStep > deadline) {
+      deadline = lastPresent + kChangingLoopStep;
+    }
   }
   return WaitUntil(deadline, true);
 }
