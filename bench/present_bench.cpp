@@ -84,8 +84,8 @@ PresenterPty* OpenPresenter() {
     }
   });
   presenter->terminal = CursesTerminal::Open(presenter->error);
-  // The terminal catches Ctrl-C for the game; here it should stop the run.
-  std::signal(SIGINT, SIG_DFL);
+  // The terminal catches these signals for the game; here they end the run.
+  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signalNumber, SIG_DFL);
   return presenter;
 }
 
