@@ -6,8 +6,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <span>
+#include <string>
+#include <string_view>
 #include <thread>
 
 struct SdlAudio {
@@ -78,9 +82,59 @@ class StderrMuted {
   int saved_ = -1;
 };
 
+bool RuntimeFileExists(const char* relativePath) {
+  const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+  if (runtimeDir == nullptr || *runtimeDir == '\0') return false;
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::path(runtimeDir) / relativePath, error);
+}
+
+bool EnvironmentSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// A sound server's driver is worth trying only while its server runs: probing
+// one that does not loads its client library and all it depends on (a
+// megabyte and more, which stays mapped) for nothing. The disk and dummy
+// drivers are left to whoever asks for them by name.
+bool WorthTrying(std::string_view driver) {
+  if (driver == "pulseaudio") {
+    return EnvironmentSet("PULSE_SERVER") || RuntimeFileExists("pulse/native");
+  }
+  if (driver == "pipewire") {
+    return EnvironmentSet("PIPEWIRE_REMOTE") || RuntimeFileExists("pipewire-0");
+  }
+  return driver != "disk" && driver != "dummy";
+}
+
+// The drivers SDL is to try, in its own order, as a list for its driver hint.
+std::string DriversWorthTrying() {
+  std::string drivers;
+  for (int index = 0; index < SDL_GetNumAudioDrivers(); ++index) {
+    const char* driver = SDL_GetAudioDriver(index);
+    if (driver == nullptr || !WorthTrying(driver)) continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += driver;
+  }
+  return drivers;
+}
+
+bool InitAudio() {
+  // A driver the user names in SDL_AUDIODRIVER is theirs to choose: SDL
+  // takes the environment over a hint of default priority.
+  if (!EnvironmentSet(SDL_HINT_AUDIODRIVER)) {
+    const std::string drivers = DriversWorthTrying();
+    // An empty hint would have SDL probe every driver.
+    if (drivers.empty()) return false;
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+  }
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 SDL_AudioDeviceID OpenDevice(SdlAudio& audio) {
   const StderrMuted muted;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  if (!InitAudio()) return 0;
   SDL_AudioSpec wanted{};
   wanted.freq = SdlSpeaker::kSampleRate;
   wanted.format = AUDIO_S16SYS;
