@@ -4,24 +4,36 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <thread>
 
+// A silent device is paused, so that the game asks nothing of it while it
+// waits; the next tone resumes it with a fresh stream, aligned anew.
 struct SdlAudio {
-  explicit SdlAudio(int level) : stream(SdlSpeaker::kSampleRate, level) {}
+  explicit SdlAudio(int level) : level(level), stream(SdlSpeaker::kSampleRate, level) {}
 
   std::mutex mutex;
+  int level;
   ToneStream stream;
   SdlSpeaker::State state = SdlSpeaker::State::kOpening;
   bool released = false;  // the speaker is gone; whoever holds the device closes it
   SDL_AudioDeviceID device = 0;
+  bool paused = true;  // as SDL opens a device
+  // The latest change: the tone it asks for (0 for a stop) and its stamp.
+  int lastHz = 0;
+  Micros lastChangeAt = std::numeric_limits<Micros>::min();
+  // The stamp of the tone that resumed the device, until the first buffer.
+  std::optional<Micros> resumedBy;
 };
 
 namespace {
@@ -32,13 +44,37 @@ Micros SteadyNow() {
       .count();
 }
 
+// As the renderer: a tone this low changes nothing.
+constexpr int kLowestTone = 19;
+
+constexpr Micros kBufferTime =
+    Micros{SdlSpeaker::kBufferFrames} * 1'000'000 / SdlSpeaker::kSampleRate;
+
 void FillFromStream(void* userdata, Uint8* bytes, int length) {
   auto& audio = *static_cast<SdlAudio*>(userdata);
   const std::span<std::int16_t> samples(reinterpret_cast<std::int16_t*>(bytes),
                                         static_cast<std::size_t>(length) / sizeof(std::int16_t));
-  const Micros now = SteadyNow();
-  const std::lock_guard lock(audio.mutex);
-  audio.stream.Fill(now, samples);
+  Micros now = SteadyNow();
+  SDL_AudioDeviceID toPause = 0;
+  {
+    const std::lock_guard lock(audio.mutex);
+    // A fresh stream starts its first buffer the usual latency before `now`.
+    // Should the device answer the resume late, the buffer starts no later
+    // than the resuming tone, which so comes late rather than cut short.
+    if (audio.resumedBy) now = std::min(now, *audio.resumedBy + ToneStream::kGuard + kBufferTime);
+    audio.resumedBy.reset();
+    audio.stream.Fill(now, samples);
+    const Micros bufferStart = now - audio.stream.Lag();
+    const bool silent = audio.lastHz == 0 && audio.lastChangeAt <= bufferStart &&
+                        std::all_of(samples.begin(), samples.end(),
+                                    [](std::int16_t sample) { return sample == 0; });
+    if (silent && !audio.paused && audio.device != 0) {
+      audio.paused = true;
+      toPause = audio.device;
+    }
+  }
+  // SDL holds the device's lock around this call, so a resume waits for it.
+  if (toPause != 0) SDL_PauseAudioDevice(toPause, 1);
 }
 
 void IgnoreSdlLog(void*, int, SDL_LogPriority, const char*) {}
@@ -158,7 +194,6 @@ void OpenInBackground(const std::shared_ptr<SdlAudio>& audio) {
   SDL_LogSetOutputFunction(IgnoreSdlLog, nullptr);
   SilenceAlsa();
   const SDL_AudioDeviceID device = OpenDevice(*audio);
-  if (device != 0) SDL_PauseAudioDevice(device, 0);
 
   std::unique_lock lock(audio->mutex);
   if (device == 0) {
@@ -170,6 +205,12 @@ void OpenInBackground(const std::shared_ptr<SdlAudio>& audio) {
   } else {
     audio->device = device;
     audio->state = SdlSpeaker::State::kPlaying;
+    // What was played while the device opened is heard, as far as its
+    // outcome goes; a device that nothing has asked for stays paused.
+    audio->paused = audio->lastChangeAt == std::numeric_limits<Micros>::min();
+    const bool resume = !audio->paused;
+    lock.unlock();
+    if (resume) SDL_PauseAudioDevice(device, 0);
   }
 }
 
@@ -200,13 +241,32 @@ SdlSpeaker::~SdlSpeaker() {
 }
 
 void SdlSpeaker::StartTone(int hz, Micros at) {
-  const std::lock_guard lock(audio_->mutex);
-  if (audio_->state != State::kUnavailable) audio_->stream.StartTone(hz, at);
+  if (hz < kLowestTone) return;
+  SDL_AudioDeviceID toResume = 0;
+  {
+    const std::lock_guard lock(audio_->mutex);
+    if (audio_->state == State::kUnavailable) return;
+    if (audio_->state == State::kPlaying && audio_->paused) {
+      audio_->stream = ToneStream(kSampleRate, audio_->level);
+      audio_->resumedBy = at;
+      audio_->paused = false;
+      toResume = audio_->device;
+    }
+    audio_->stream.StartTone(hz, at);
+    audio_->lastHz = hz;
+    audio_->lastChangeAt = at;
+  }
+  // Outside our lock: the callback takes it while SDL holds the device's.
+  if (toResume != 0) SDL_PauseAudioDevice(toResume, 0);
 }
 
 void SdlSpeaker::StopTone(Micros at) {
   const std::lock_guard lock(audio_->mutex);
-  if (audio_->state != State::kUnavailable) audio_->stream.StopTone(at);
+  if (audio_->state == State::kUnavailable) return;
+  audio_->lastHz = 0;
+  audio_->lastChangeAt = at;
+  // A paused device is silent already.
+  if (!(audio_->state == State::kPlaying && audio_->paused)) audio_->stream.StopTone(at);
 }
 
 SdlSpeaker::State SdlSpeaker::CurrentState() const {

@@ -98,6 +98,35 @@ TEST(SdlSpeaker, DiskDriverRecordsTheClickAtItsPitchAndLength) {
   EXPECT_LE(click.peak, 32767 / 8);
 }
 
+// The device rests while silent; the click after a silence comes at its time
+// and at its full length, as the first one did.
+TEST(SdlSpeaker, DiskDriverKeepsTheTimingOfAClickAfterASilence) {
+  const std::filesystem::path path = TempPath("clicks");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+  Micros firstAt = 0;
+  Micros secondAt = 0;
+  std::vector<Micros> stops(2);
+  {
+    SdlSpeaker speaker(kDefaultSpeakerLevel);
+    ASSERT_EQ(SettledState(speaker), SdlSpeaker::State::kPlaying);
+    SleepFor(50'000);
+    ClickOn(speaker, firstAt, stops[0]);
+    SleepFor(300'000);
+    ClickOn(speaker, secondAt, stops[1]);
+    SleepFor(150'000);
+  }
+  const std::vector<std::int16_t> samples = ReadSamples(path);
+  std::filesystem::remove(path);
+
+  const std::vector<MeasuredSound> sounds = FindSounds(samples, SdlSpeaker::kSampleRate);
+  ASSERT_EQ(sounds.size(), 2u);
+  EXPECT_NEAR(sounds[0].LengthMs(), (stops[0] - firstAt) / 1000.0, 0.1);
+  EXPECT_NEAR(sounds[1].LengthMs(), (stops[1] - secondAt) / 1000.0, 0.1);
+  // Within a buffer of the device (8 ms) and the stream's room for a change.
+  EXPECT_NEAR(sounds[1].riseMs - sounds[0].riseMs, (secondAt - firstAt) / 1000.0, 10);
+}
+
 // Reads what the process wrote on a descriptor while `run` ran.
 std::string OutputOf(int descriptor, const std::function<void()>& run) {
   const std::filesystem::path path = TempPath("output-" + std::to_string(descriptor));
