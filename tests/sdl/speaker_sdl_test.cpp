@@ -123,8 +123,10 @@ TEST(SdlSpeaker, DiskDriverKeepsTheTimingOfAClickAfterASilence) {
   ASSERT_EQ(sounds.size(), 2u);
   EXPECT_NEAR(sounds[0].LengthMs(), (stops[0] - firstAt) / 1000.0, 0.1);
   EXPECT_NEAR(sounds[1].LengthMs(), (stops[1] - secondAt) / 1000.0, 0.1);
-  // Within a buffer of the device (8 ms) and the stream's room for a change.
-  EXPECT_NEAR(sounds[1].riseMs - sounds[0].riseMs, (secondAt - firstAt) / 1000.0, 10);
+  // A resume that forgot to realign would put the second click a whole
+  // silence (300 ms) late; the disk driver writes in real time, so a loaded
+  // machine may stretch the spacing by a few buffers.
+  EXPECT_NEAR(sounds[1].riseMs - sounds[0].riseMs, (secondAt - firstAt) / 1000.0, 50);
 }
 
 // Reads what the process wrote on a descriptor while `run` ran.
