@@ -1,7 +1,5 @@
 #include "console/console.h"
 
-#include <cassert>
-
 namespace {
 
 Screen screen;
