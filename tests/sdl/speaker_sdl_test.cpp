@@ -90,7 +90,9 @@ TEST(SdlSpeaker, DiskDriverRecordsTheClickAtItsPitchAndLength) {
   ASSERT_EQ(sounds.size(), 1u);
   const MeasuredSound& click = sounds[0];
   EXPECT_NEAR(click.LengthMs(), (stoppedAt - startedAt) / 1000.0, 0.1);
-  EXPECT_NEAR(click.LengthMs(), 40, 2);
+  // The test's own 40 ms sleep may overrun on a loaded machine; the file
+  // must follow the stamps above, whatever they were.
+  EXPECT_NEAR(click.LengthMs(), 40, 10);
   const std::vector<double> halfCycles = click.HalfCycleHz();
   ASSERT_GE(halfCycles.size(), 27u);
   for (double hz : halfCycles) EXPECT_NEAR(hz, 350, 350 * 0.01);
