@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -165,6 +167,9 @@ bool InitAudio() {
     if (drivers.empty()) return false;
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
   }
+  // The terminal's own handlers end the program cleanly; SDL's would only
+  // queue a quit event nobody reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
@@ -224,6 +229,14 @@ class Silence : public Speaker {
 
 SdlSpeaker::SdlSpeaker(int level) : audio_(std::make_shared<SdlAudio>(level)) {
   std::thread([audio = audio_] {
+    // The terminal's signals must reach the main thread, whose input wait
+    // they end; SDL's audio thread, started from here, keeps this mask.
+    sigset_t terminalSignals;
+    sigemptyset(&terminalSignals);
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH}) {
+      sigaddset(&terminalSignals, signalNumber);
+    }
+    pthread_sigmask(SIG_BLOCK, &terminalSignals, nullptr);
     OpenInBackground(audio);
     // SDL keeps its error text per thread and frees it only for its own.
     SDL_TLSCleanup();
