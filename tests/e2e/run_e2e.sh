@@ -30,7 +30,8 @@ fi
 export LC_ALL=C.UTF-8
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zarn-e2e.XXXXXX")
-socket="zarn-e2e-$$"
+starts=0
+socket="zarn-e2e-$$-$starts"
 cleanup() {
   tmux -L "$socket" kill-server >/dev/null 2>&1
   rm -rf "$work"
@@ -73,6 +74,10 @@ start_game() {
   local width=$1 height=$2
   shift 2
   t kill-server >/dev/null 2>&1
+  # A server just told to exit may still hold its socket; a new one gets a
+  # socket of its own.
+  starts=$((starts + 1))
+  socket="zarn-e2e-$$-$starts"
   rm -f "$work/status" "$work/pid" "$work/stty-before" "$work/stty-after"
   t new-session -d -s game -x "$width" -y "$height" \
     env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "$@" "$work/pane" "$work" "$program" ||
