@@ -33,28 +33,27 @@ int main(int argc, char** argv) {
   SilentSpeaker speaker;
 #endif
   Platform platform{*terminal, *terminal, speaker, *terminal};
+  // Every end, ordinary or not, restores the terminal in one place below.
   int exitCode = 0;
+  std::optional<int> dyingSignal;
+  std::string failure;
   try {
     OpenConsole(platform);
     RunProgram();
   } catch (const ProgramTerminated& terminated) {
     exitCode = terminated.exitCode;
   } catch (const TerminalSignal& signalled) {
-    CloseConsole();
-    terminal->Close();
-    DieBySignal(signalled.signalNumber);
-  } catch (const std::exception& failure) {
-    CloseConsole();
-    terminal->Close();
-    std::fprintf(stderr, "zarn-trivia: internal error: %s\n", failure.what());
-    return 70;
+    dyingSignal = signalled.signalNumber;
+  } catch (const std::exception& caught) {
+    failure = caught.what();
+    exitCode = 70;
   } catch (...) {
-    CloseConsole();
-    terminal->Close();
-    std::fputs("zarn-trivia: internal error\n", stderr);
-    return 70;
+    failure = "unknown failure";
+    exitCode = 70;
   }
   CloseConsole();
   terminal->Close();
+  if (dyingSignal) DieBySignal(*dyingSignal);
+  if (!failure.empty()) std::fprintf(stderr, "zarn-trivia: internal error: %s\n", failure.c_str());
   return exitCode;
 }
