@@ -5,9 +5,9 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/terminal_ncurses.h"
+#include "platform/terminal/terminal_ncurses.h"
 #ifdef ZARN_HAVE_SDL2
-#include "console/speaker_sdl.h"
+#include "platform/sound/speaker_sdl.h"
 #endif
 #include "game/program.h"
 #include "options.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "console/tone_renderer.h"
+#include "platform/sound/tone_renderer.h"
 
 enum class ProgramMode { kPlay, kCheck, kExport };
 

@@ -23,9 +23,9 @@
 
 #include "bench/presenter_pty.h"
 #include "console/console.h"
-#include "console/headless.h"
+#include "platform/headless/headless.h"
 #include "console/primitives.h"
-#include "console/terminal_ncurses.h"
+#include "platform/terminal/terminal_ncurses.h"
 #include "game/ask_question.h"
 #include "game/board.h"
 #include "game/game_state.h"

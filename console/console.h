@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/platform.h"
+#include "platform/platform.h"
 #include "console/screen.h"
 
 // Thrown by Terminate; the entry point (or a test harness) catches it, so a

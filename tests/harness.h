@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/headless.h"
+#include "platform/headless/headless.h"
 
 struct HeadlessRun {
   ScriptedPlatform scripted;

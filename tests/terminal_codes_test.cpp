@@ -1,4 +1,4 @@
-#include "console/terminal_codes.h"
+#include "platform/terminal/terminal_codes.h"
 
 #include <gtest/gtest.h>
 

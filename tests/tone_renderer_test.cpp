@@ -1,4 +1,4 @@
-#include "console/tone_renderer.h"
+#include "platform/sound/tone_renderer.h"
 
 #include <gtest/gtest.h>
 

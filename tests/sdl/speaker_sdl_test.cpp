@@ -1,7 +1,7 @@
 // The real speaker, through SDL's disk driver (which writes the samples to a
 // file in real time) and through an ALSA device that does not exist.
 
-#include "console/speaker_sdl.h"
+#include "platform/sound/speaker_sdl.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

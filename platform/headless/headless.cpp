@@ -1,4 +1,4 @@
-#include "console/headless.h"
+#include "platform/headless/headless.h"
 
 void VirtualClock::SleepUntil(Micros deadline) {
   if (deadline == kForever) throw ScriptExhausted{};

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/platform.h"
+#include "platform/platform.h"
 
 struct TerminalInput {
   enum class Kind {

@@ -14,8 +14,8 @@
 
 #include <memory>
 
-#include "console/platform.h"
-#include "console/tone_renderer.h"
+#include "platform/platform.h"
+#include "platform/sound/tone_renderer.h"
 
 struct SdlAudio;
 

@@ -1,4 +1,4 @@
-#include "console/terminal_ncurses.h"
+#include "platform/terminal/terminal_ncurses.h"
 
 #include <curses.h>
 #include <fcntl.h>
@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/terminal_codes.h"
+#include "platform/terminal/terminal_codes.h"
 
 namespace {
 

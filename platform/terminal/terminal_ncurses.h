@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "console/platform.h"
+#include "platform/platform.h"
 #include "console/screen.h"
 
 // Thrown out of a wait when a signal asks the program to end (SIGTERM,

@@ -19,7 +19,7 @@
 #include <deque>
 #include <span>
 
-#include "console/platform.h"
+#include "platform/platform.h"
 
 inline constexpr int kDefaultSpeakerLevel = 25;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console/platform.h"
+#include "platform/platform.h"
 
 class VirtualClock : public Clock {
  public:

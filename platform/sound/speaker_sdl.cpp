@@ -1,4 +1,4 @@
-#include "console/speaker_sdl.h"
+#include "platform/sound/speaker_sdl.h"
 
 #include <SDL.h>
 #include <fcntl.h>
