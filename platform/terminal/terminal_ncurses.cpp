@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/monitor.h"
 #include "platform/terminal/terminal_codes.h"
 
 namespace {
@@ -37,9 +38,6 @@ constexpr Micros kBlinkHalfPeriod = 229'000;
 // brown, not dark yellow.
 constexpr std::array<int, 16> kPalette256 = {16,  19, 34, 37, 124, 127, 130, 248,
                                              240, 63, 83, 87, 203, 207, 227, 231};
-constexpr std::array<int, 16> kPaletteRgb = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 // PC colour order (1 blue, 4 red) in ANSI order (1 red, 4 blue).
 constexpr std::array<int, 16> kPaletteAnsi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
@@ -224,26 +222,6 @@ CursesTerminal* openTerminal = nullptr;
 
 void CloseAtExit() {
   if (openTerminal != nullptr) openTerminal->Close();
-}
-
-// The colours a cell shows on a colour monitor or, in black-and-white mode,
-// on a monochrome one: only black, light grey and bright white, the blue
-// foregrounds underlined.
-struct PcLook {
-  int foreground;
-  int background;
-  bool blink;
-  bool underline;
-};
-
-PcLook PcLookOf(Attribute attribute, bool colourMode) {
-  PcLook look{attribute.Foreground(), attribute.Background(), attribute.Blink(), false};
-  if (colourMode) return look;
-  const int foreground = attribute.Foreground();
-  look.underline = (foreground & 7) == 1;
-  look.background = attribute.Background() == 7 ? 7 : 0;
-  look.foreground = foreground == 0 ? 0 : (foreground >= 9 ? 15 : 7);
-  return look;
 }
 
 bool RowIsBlank(const Screen& screen, int row) {
@@ -559,7 +537,7 @@ void CursesTerminal::SleepUntil(Micros deadline) {
 int CursesTerminal::TerminalColour(int pcColour) const {
   switch (colours_) {
     case Colours::kDirect:
-      return kPaletteRgb[pcColour];
+      return static_cast<int>(kPaletteRgb[pcColour]);
     case Colours::k256:
       return kPalette256[pcColour];
     default:
