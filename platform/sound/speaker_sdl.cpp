@@ -1,6 +1,6 @@
 #include "platform/sound/speaker_sdl.h"
 
-#include <SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+
+#include "platform/sdl/sdl_library.h"
 
 // A silent device is paused, so that the game asks nothing of it while it
 // waits; the next tone resumes it with a fresh stream, aligned anew.
@@ -76,22 +78,22 @@ void FillFromStream(void* userdata, Uint8* bytes, int length) {
     }
   }
   // SDL holds the device's lock around this call, so a resume waits for it.
-  if (toPause != 0) SDL_PauseAudioDevice(toPause, 1);
+  if (toPause != 0) Sdl()->PauseAudioDevice(toPause, 1);
 }
 
 void IgnoreSdlLog(void*, int, SDL_LogPriority, const char*) {}
 
 // ALSA reports through a handler of its own. Loading libasound by name finds
-// the one copy in the process that SDL uses (linked or loaded by it), so the
-// handler is set without linking ALSA into the program.
+// the one copy in the process that SDL uses (loaded by it, now or later), so
+// the handler is set without linking ALSA into the program.
 using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void SilenceAlsa() {
-  void* alsa = SDL_LoadObject("libasound.so.2");
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
   if (alsa == nullptr) return;
   auto* setHandler = reinterpret_cast<int (*)(AlsaErrorHandler)>(
-      SDL_LoadFunction(alsa, "snd_lib_error_set_handler"));
+      dlsym(alsa, "snd_lib_error_set_handler"));
   if (setHandler != nullptr) setHandler(IgnoreAlsaError);
 }
 
@@ -149,8 +151,8 @@ bool WorthTrying(std::string_view driver) {
 // The drivers SDL is to try, in its own order, as a list for its driver hint.
 std::string DriversWorthTrying() {
   std::string drivers;
-  for (int index = 0; index < SDL_GetNumAudioDrivers(); ++index) {
-    const char* driver = SDL_GetAudioDriver(index);
+  for (int index = 0; index < Sdl()->GetNumAudioDrivers(); ++index) {
+    const char* driver = Sdl()->GetAudioDriver(index);
     if (driver == nullptr || !WorthTrying(driver)) continue;
     if (!drivers.empty()) drivers += ',';
     drivers += driver;
@@ -165,12 +167,12 @@ bool InitAudio() {
     const std::string drivers = DriversWorthTrying();
     // An empty hint would have SDL probe every driver.
     if (drivers.empty()) return false;
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+    Sdl()->SetHintWithPriority(SDL_HINT_AUDIODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
   }
   // The terminal's own handlers end the program cleanly; SDL's would only
   // queue a quit event nobody reads.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  Sdl()->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return Sdl()->InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 SDL_AudioDeviceID OpenDevice(SdlAudio& audio) {
@@ -185,20 +187,25 @@ SDL_AudioDeviceID OpenDevice(SdlAudio& audio) {
   wanted.userdata = &audio;
   // No changes allowed: SDL converts to whatever the device wants, so the
   // stream always runs at the rate and buffer size it was made for.
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  const SDL_AudioDeviceID device = Sdl()->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device == 0) Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
   return device;
 }
 
 void CloseDevice(SDL_AudioDeviceID device) {
-  SDL_CloseAudioDevice(device);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Sdl()->CloseAudioDevice(device);
+  Sdl()->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// On the speaker's own thread: the library is loaded here, so that the
+// program starts without it and a machine without it plays silently.
 void OpenInBackground(const std::shared_ptr<SdlAudio>& audio) {
-  SDL_LogSetOutputFunction(IgnoreSdlLog, nullptr);
-  SilenceAlsa();
-  const SDL_AudioDeviceID device = OpenDevice(*audio);
+  SDL_AudioDeviceID device = 0;
+  if (Sdl() != nullptr) {
+    Sdl()->LogSetOutputFunction(IgnoreSdlLog, nullptr);
+    SilenceAlsa();
+    device = OpenDevice(*audio);
+  }
 
   std::unique_lock lock(audio->mutex);
   if (device == 0) {
@@ -215,7 +222,7 @@ void OpenInBackground(const std::shared_ptr<SdlAudio>& audio) {
     audio->paused = audio->lastChangeAt == std::numeric_limits<Micros>::min();
     const bool resume = !audio->paused;
     lock.unlock();
-    if (resume) SDL_PauseAudioDevice(device, 0);
+    if (resume) Sdl()->PauseAudioDevice(device, 0);
   }
 }
 
@@ -239,7 +246,7 @@ SdlSpeaker::SdlSpeaker(int level) : audio_(std::make_shared<SdlAudio>(level)) {
     pthread_sigmask(SIG_BLOCK, &terminalSignals, nullptr);
     OpenInBackground(audio);
     // SDL keeps its error text per thread and frees it only for its own.
-    SDL_TLSCleanup();
+    if (Sdl() != nullptr) Sdl()->TLSCleanup();
   }).detach();
 }
 
@@ -270,7 +277,7 @@ void SdlSpeaker::StartTone(int hz, Micros at) {
     audio_->lastChangeAt = at;
   }
   // Outside our lock: the callback takes it while SDL holds the device's.
-  if (toResume != 0) SDL_PauseAudioDevice(toResume, 0);
+  if (toResume != 0) Sdl()->PauseAudioDevice(toResume, 0);
 }
 
 void SdlSpeaker::StopTone(Micros at) {

@@ -1,16 +1,16 @@
 #pragma once
 
 // The speaker through the machine's audio output, with SDL's audio subsystem
-// alone (no window, no display). The device opens on a thread of its own, so
-// the program starts without waiting for it; changes made meanwhile are kept
-// and only their outcome is heard once it plays. A machine without audio
-// runs silently: the messages that ALSA and SDL print when no device exists
-// are kept off the terminal.
+// alone (no window, no display). SDL is loaded and the device opened on a
+// thread of its own, so the program starts without waiting for either;
+// changes made meanwhile are kept and only their outcome is heard once it
+// plays. A machine without SDL or without audio runs silently: the messages
+// that ALSA and SDL print when no device exists are kept off the terminal.
 //
 // The device takes mono 16-bit samples at 48 kHz in buffers of 384 frames
 // (8 ms); a tone change sounds about two buffers after it is made (one buffer
 // being rendered, one in the device, plus a millisecond of room), well under
-// 30 ms. See console/tone_renderer.h for the sound itself.
+// 30 ms. See tone_renderer.h for the sound itself.
 
 #include <memory>
 
