@@ -4,8 +4,8 @@ namespace {
 
 Screen screen;
 Platform* platform = nullptr;
-// The key code of a key without a character, read as 27 and waiting to be
-// read next.
+// The key code of a key without a character, read as kEscape and waiting to
+// be read next.
 int pendingKeyCode = -1;
 bool presentDue = false;
 Micros lastPresent = -kFrameInterval;
@@ -199,7 +199,7 @@ std::uint8_t ReadKeyChar() {
   }
   if (key->hasCharacter) return key->value;
   pendingKeyCode = key->value;
-  return 27;
+  return kEscape;
 }
 
 namespace {

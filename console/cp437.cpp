@@ -1,8 +1,8 @@
-#include "console/screen.h"
+#include "console/cp437.h"
 
 namespace {
 
-// Code page 437 as UTF-8; character 0 shows as a blank, as on the PC.
+// Code page 437 as UTF-8.
 // clang-format off
 constexpr std::string_view kCp437[256] = {
     " ", "\xe2\x98\xba", "\xe2\x98\xbb", "\xe2\x99\xa5", "\xe2\x99\xa6", "\xe2\x99\xa3", "\xe2\x99\xa0", "\xe2\x80\xa2",

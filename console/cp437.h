@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+// The Unicode look-alike of a code-page-437 character, as UTF-8; character 0
+// shows as a blank, as on the PC.
+std::string_view Cp437ToUtf8(std::uint8_t character);
 
 // The code-page-437 characters the screens draw with, as one-character texts
 // ready for WriteText.

@@ -1,8 +1,8 @@
 #include "console/monitor.h"
 
-PcLook PcLookOf(Attribute attribute, bool colourMode) {
+PcLook PcLookOf(Attribute attribute, bool colourTextMode) {
   PcLook look{attribute.Foreground(), attribute.Background(), attribute.Blink(), false};
-  if (colourMode) return look;
+  if (colourTextMode) return look;
   const int foreground = attribute.Foreground();
   look.underline = (foreground & 7) == 1;
   look.background = attribute.Background() == 7 ? 7 : 0;

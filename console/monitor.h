@@ -16,7 +16,7 @@ struct PcLook {
   friend bool operator==(const PcLook&, const PcLook&) = default;
 };
 
-PcLook PcLookOf(Attribute attribute, bool colourMode);
+PcLook PcLookOf(Attribute attribute, bool colourTextMode);
 
 // The sixteen colours of the VGA text palette as 0x00RRGGBB: brown is dimmed
 // green, not dark yellow.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "console/cp437.h"
+
 void Screen::SelectTextMode(bool colour) {
-  colourMode = colour;
+  colourTextMode = colour;
   window = Window{};
-  cursorColumn = 1;
-  cursorRow = 1;
-  border = 0;
+  cursorScreenColumn = 1;
+  cursorScreenRow = 1;
+  overscanColour = 0;
 }
 
 void Screen::SetWindow(int left, int top, int right, int bottom) {
@@ -16,8 +18,8 @@ void Screen::SetWindow(int left, int top, int right, int bottom) {
     return;
   }
   window = {left, top, right, bottom};
-  cursorColumn = left;
-  cursorRow = top;
+  cursorScreenColumn = left;
+  cursorScreenRow = top;
 }
 
 void Screen::FillRow(int row, int fromColumn, int toColumn) {
@@ -26,25 +28,25 @@ void Screen::FillRow(int row, int fromColumn, int toColumn) {
 
 void Screen::ClearWindow() {
   for (int row = window.top; row <= window.bottom; ++row) FillRow(row, window.left, window.right);
-  cursorColumn = window.left;
-  cursorRow = window.top;
+  cursorScreenColumn = window.left;
+  cursorScreenRow = window.top;
 }
 
 void Screen::ClearToLineEnd() {
-  FillRow(cursorRow, cursorColumn, window.right);
+  FillRow(cursorScreenRow, cursorScreenColumn, window.right);
 }
 
 void Screen::InsertLine() {
-  for (int row = window.bottom; row > cursorRow; --row) {
+  for (int row = window.bottom; row > cursorScreenRow; --row) {
     std::copy_n(&At(window.left, row - 1), window.Width(), &At(window.left, row));
   }
-  FillRow(cursorRow, window.left, window.right);
+  FillRow(cursorScreenRow, window.left, window.right);
 }
 
 void Screen::MoveCursor(int column, int row) {
   if (column < 1 || row < 1 || column > window.Width() || row > window.Height()) return;
-  cursorColumn = window.left + column - 1;
-  cursorRow = window.top + row - 1;
+  cursorScreenColumn = window.left + column - 1;
+  cursorScreenRow = window.top + row - 1;
 }
 
 void Screen::SetTextColour(int colour) {
@@ -63,21 +65,21 @@ void Screen::ScrollWindowUp() {
 }
 
 void Screen::NextRow() {
-  cursorColumn = window.left;
-  if (cursorRow == window.bottom) {
+  cursorScreenColumn = window.left;
+  if (cursorScreenRow == window.bottom) {
     ScrollWindowUp();
   } else {
-    ++cursorRow;
+    ++cursorScreenRow;
   }
 }
 
 void Screen::WriteText(std::string_view text) {
   for (char character : text) {
-    At(cursorColumn, cursorRow) = {static_cast<std::uint8_t>(character), attribute};
-    if (cursorColumn == window.right) {
+    At(cursorScreenColumn, cursorScreenRow) = {static_cast<std::uint8_t>(character), attribute};
+    if (cursorScreenColumn == window.right) {
       NextRow();
     } else {
-      ++cursorColumn;
+      ++cursorScreenColumn;
     }
   }
 }

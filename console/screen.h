@@ -40,16 +40,19 @@ struct Window {
 };
 
 // The whole state of the PC text screen as a plain value: cells, output
-// window, cursor, current colours, border and cursor scan lines. Positions
-// taken and given by the operations are relative to the window.
+// window, cursor, current colours, text mode, overscan (border) colour and
+// cursor scan lines. Positions taken and given by the operations are
+// relative to the window; the fields keep the cursor in screen coordinates.
 struct Screen {
   std::array<Cell, kScreenColumns * kScreenRows> cells{};
   Window window;
-  int cursorColumn = 1;  // screen coordinates
-  int cursorRow = 1;
+  int cursorScreenColumn = 1;
+  int cursorScreenRow = 1;
   Attribute attribute;
-  bool colourMode = true;
-  int border = 0;
+  // The text mode SelectTextMode chose: colour, or black and white (shown
+  // as a monochrome monitor shows it).
+  bool colourTextMode = true;
+  int overscanColour = 0;
   int cursorStartLine = 6;
   int cursorEndLine = 7;
 
@@ -64,14 +67,14 @@ struct Screen {
   void ClearToLineEnd();
   void InsertLine();
   void MoveCursor(int column, int row);
-  int CursorColumn() const { return cursorColumn - window.left + 1; }
-  int CursorRow() const { return cursorRow - window.top + 1; }
+  int CursorColumn() const { return cursorScreenColumn - window.left + 1; }
+  int CursorRow() const { return cursorScreenRow - window.top + 1; }
   void SetTextColour(int colour);
   void SetTextBackground(int colour);
   void WriteText(std::string_view text);
   void WriteNumber(int number, int width);
   void WriteLineBreak();
-  void SetOverscanColour(int colour) { border = colour & 0x0F; }
+  void SetOverscanColour(int colour) { overscanColour = colour & 0x0F; }
   void SetCursorLines(int startLine, int endLine) {
     cursorStartLine = startLine;
     cursorEndLine = endLine;
@@ -89,6 +92,3 @@ struct Screen {
   void ScrollWindowUp();
   void NextRow();
 };
-
-// The Unicode look-alike of a code-page-437 character, as UTF-8.
-std::string_view Cp437ToUtf8(std::uint8_t character);

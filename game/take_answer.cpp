@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
 constexpr int kVerdictMax = 75;
 
 std::uint8_t UpperCase(std::uint8_t key) {
@@ -22,7 +21,7 @@ std::uint8_t UpperCase(std::uint8_t key) {
 }
 
 bool Accepted(std::uint8_t key) {
-  return key == kEsc || key == 'Q' || (key >= '1' && key <= '4');
+  return key == kEscape || key == 'Q' || (key >= '1' && key <= '4');
 }
 
 void WriteChar(std::uint8_t character) {
@@ -76,7 +75,7 @@ void ChooseAnswer() {
     }
     SetForeground(15, 15);
     MoveCursor(30, 10);
-    if (key == kEsc) key = 'Q';
+    if (key == kEscape) key = 'Q';
     WriteChar(key);
     Click();
     if (key == 'Q') {

@@ -17,6 +17,11 @@ struct Key {
   friend bool operator==(const Key&, const Key&) = default;
 };
 
+// The Esc key's character, which is also the byte that begins a terminal's
+// key sequences. Read as a character, a key without one gives it too, its
+// key code following.
+inline constexpr std::uint8_t kEscape = 27;
+
 // The PC key codes of the keys without a character that the terminal knows.
 namespace keycode {
 inline constexpr std::uint8_t kF1 = 59;  // F1 to F10 are 59 to 68

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <map>
 
-#include "console/screen.h"
+#include "console/cp437.h"
 
 namespace {
 

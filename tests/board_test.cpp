@@ -130,7 +130,7 @@ TEST_P(BoardCells, EveryCellHoldsItsCharacterAndColours) {
   EXPECT_EQ(mismatches, 0);
   EXPECT_TRUE(board.CursorHidden());
   // The border colour takes effect on colour displays only.
-  EXPECT_EQ(board.border, colour ? 5 : 0);
+  EXPECT_EQ(board.overscanColour, colour ? 5 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, BoardCells, ::testing::Bool(),

@@ -130,7 +130,7 @@ TEST(Primitives, ColoursBorderAndCursorFollowTheDisplayKind) {
     SetBackground(1, 7);
     EXPECT_EQ(ConsoleScreen().attribute, Attribute::Of(14, 1, false));
     SetBorder(5);
-    EXPECT_EQ(ConsoleScreen().border, 5);
+    EXPECT_EQ(ConsoleScreen().overscanColour, 5);
     SetCursorShape(kCursorBlock);
     EXPECT_EQ(ConsoleScreen().cursorStartLine, 0);
     EXPECT_EQ(ConsoleScreen().cursorEndLine, 8);
@@ -140,7 +140,7 @@ TEST(Primitives, ColoursBorderAndCursorFollowTheDisplayKind) {
     SetBackground(4, 7);
     EXPECT_EQ(ConsoleScreen().attribute, Attribute::Of(0, 7, true));
     SetBorder(2);
-    EXPECT_EQ(ConsoleScreen().border, 5);
+    EXPECT_EQ(ConsoleScreen().overscanColour, 5);
     SetCursorShape(kCursorNormal);
     EXPECT_EQ(ConsoleScreen().cursorStartLine, 12);
     EXPECT_EQ(ConsoleScreen().cursorEndLine, 13);

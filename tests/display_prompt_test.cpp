@@ -53,9 +53,9 @@ TEST(DisplayPrompt, AsksAtItsPlaceWithTheBlockCursorOnTheDefaultAnswer) {
       ASSERT_EQ(waiting.At(column, row).attribute.Background(), 0);
     }
   }
-  EXPECT_EQ(waiting.border, kRed);
-  EXPECT_EQ(waiting.cursorColumn, 53);
-  EXPECT_EQ(waiting.cursorRow, 12);
+  EXPECT_EQ(waiting.overscanColour, kRed);
+  EXPECT_EQ(waiting.cursorScreenColumn, 53);
+  EXPECT_EQ(waiting.cursorScreenRow, 12);
   EXPECT_EQ(waiting.cursorStartLine, 0);  // the colour display's block: lines 0 to 8
   EXPECT_EQ(waiting.cursorEndLine, 8);
 }
@@ -91,7 +91,7 @@ TEST(DisplayPrompt, MOrLowerCaseMChoosesMonochromeAndEveryOtherKeyColour) {
     EXPECT_TRUE(ShowsAt(after, 26, 12, "Color or Monochrome (C/M)? C", Colours(kLightBlue, 0)));
     EXPECT_TRUE(after.CursorHidden());
     // A colour answer turns the border black; on monochrome the red stays.
-    EXPECT_EQ(after.border, c.colour ? 0 : kRed);
+    EXPECT_EQ(after.overscanColour, c.colour ? 0 : kRed);
     // The key is answered with the click, 350 Hz for 40 ms, and nothing else.
     const auto& tones = prompt.run.tones();
     ASSERT_GE(tones.size(), 2u);

@@ -115,7 +115,7 @@ TEST_P(EndScreen, ShowsHeadlineRankReferencesAndPromptInTheirPlacesAndColours) {
 
   EXPECT_TRUE(
       TextAt(screen, 20, 7, " You have not yet finished ZARN TRIVIA! ", pick(15, 0), pick(4, 7)));
-  EXPECT_EQ(screen.border, colour ? 2 : 0);
+  EXPECT_EQ(screen.overscanColour, colour ? 2 : 0);
   EXPECT_TRUE(
       TextAt(screen, 18, 11, "With 3 points, your rank is Academy Drop Out!", pick(11, 9), 0));
   EXPECT_TRUE(TextAt(screen, 35, 14, "References:", 9, 0));

@@ -25,10 +25,10 @@ void ExpectEnd(const BoardGame& game, const Outcome& outcome) {
   const Screen& screen = *game.endScreen;
   if (outcome.completed) {
     EXPECT_TRUE(TextAt(screen, 15, 7, kCompleted, 15, 2));
-    EXPECT_EQ(screen.border, 4);
+    EXPECT_EQ(screen.overscanColour, 4);
   } else {
     EXPECT_TRUE(TextAt(screen, 20, 7, kNotFinished, 15, 4));
-    EXPECT_EQ(screen.border, 2);
+    EXPECT_EQ(screen.overscanColour, 2);
   }
   EXPECT_EQ(CountersOn(screen), outcome.lastCounters);
   EXPECT_TRUE(TextAt(screen, outcome.rankColumn, 11, outcome.rankLine, 11, 0));

@@ -270,11 +270,11 @@ TEST_P(CatalogueTest, ListsTheProgramsAndEndsWithoutWaiting) {
   layout.Expect(1, 22, "Have a nice day,", grey);
   layout.Expect(1, 23, kAuthorName, grey);
   layout.ExpectTheRestBlank();
-  EXPECT_EQ(screen.cursorColumn, 13);
-  EXPECT_EQ(screen.cursorRow, 23);
+  EXPECT_EQ(screen.cursorScreenColumn, 13);
+  EXPECT_EQ(screen.cursorScreenRow, 23);
   EXPECT_EQ(screen.cursorStartLine, GetParam() ? 7 : 12);
   EXPECT_EQ(screen.cursorEndLine, GetParam() ? 7 : 13);
-  EXPECT_EQ(screen.border, GetParam() ? 0 : 4) << "a monochrome border is left alone";
+  EXPECT_EQ(screen.overscanColour, GetParam() ? 0 : 4) << "a monochrome border is left alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, CatalogueTest, ::testing::Bool(),

@@ -17,12 +17,12 @@ TEST(ScreenCursor, PositionsAreWindowRelativeAndOutsideMovesAreIgnored) {
   screen.SetWindow(2, 4, 79, 22);
   EXPECT_EQ(screen.CursorColumn(), 1);
   EXPECT_EQ(screen.CursorRow(), 1);
-  EXPECT_EQ(screen.cursorColumn, 2);
-  EXPECT_EQ(screen.cursorRow, 4);
+  EXPECT_EQ(screen.cursorScreenColumn, 2);
+  EXPECT_EQ(screen.cursorScreenRow, 4);
 
   screen.MoveCursor(5, 3);
-  EXPECT_EQ(screen.cursorColumn, 6);
-  EXPECT_EQ(screen.cursorRow, 6);
+  EXPECT_EQ(screen.cursorScreenColumn, 6);
+  EXPECT_EQ(screen.cursorScreenRow, 6);
 
   struct Outside {
     int column, row;
@@ -33,8 +33,8 @@ TEST(ScreenCursor, PositionsAreWindowRelativeAndOutsideMovesAreIgnored) {
     EXPECT_EQ(screen.CursorRow(), 3) << outside.column << "," << outside.row;
   }
   screen.MoveCursor(78, 19);
-  EXPECT_EQ(screen.cursorColumn, 79);
-  EXPECT_EQ(screen.cursorRow, 22);
+  EXPECT_EQ(screen.cursorScreenColumn, 79);
+  EXPECT_EQ(screen.cursorScreenRow, 22);
 }
 
 TEST(ScreenWrite, WrapsAfterTheWindowsLastColumnAndScrollsOnlyInsideTheWindow) {
@@ -159,8 +159,8 @@ TEST(ScreenMode, SelectingATextModeResetsWindowAndBorder) {
   screen.SetWindow(2, 2, 10, 10);
   screen.SetOverscanColour(5);
   screen.SelectTextMode(false);
-  EXPECT_FALSE(screen.colourMode);
-  EXPECT_EQ(screen.border, 0);
+  EXPECT_FALSE(screen.colourTextMode);
+  EXPECT_EQ(screen.overscanColour, 0);
   EXPECT_EQ(screen.window.Width(), 80);
   EXPECT_EQ(screen.window.Height(), 25);
 }

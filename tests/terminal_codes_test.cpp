@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/screen.h"
+#include "console/cp437.h"
 
 namespace {
 

@@ -63,7 +63,7 @@ void RunTitle(TitleRun& title, bool colour, const Cut& cut) {
 // frame's pause on row 24 (on row 25 from the prompt frame on).
 Cut AtPoll(int row, int n) {
   return [row, n, seen = 0](const Screen& screen, Micros) mutable {
-    return screen.cursorRow == row && ++seen == n;
+    return screen.cursorScreenRow == row && ++seen == n;
   };
 }
 
@@ -102,9 +102,9 @@ TEST_P(TitleTest, AFrameDrawsTheLogoBlocksInTheirRowsColumnsAndColours) {
   const std::vector<int> colours = CycleColours(8);
   const Screen& frame = title.animationEnd;
 
-  EXPECT_EQ(frame.colourMode, colour());
+  EXPECT_EQ(frame.colourTextMode, colour());
   EXPECT_TRUE(frame.CursorHidden());
-  EXPECT_EQ(frame.border, OnDisplay(colours[4], 0));
+  EXPECT_EQ(frame.overscanColour, OnDisplay(colours[4], 0));
   EXPECT_TRUE(ShowsAt(frame, 26, 2, kPresentationLine, Colours(OnDisplay(14, 9), 0)));
   EXPECT_EQ(FirstWrittenColumn(frame, 2), 26);
   EXPECT_EQ(LastWrittenColumn(frame, 2), 53);
@@ -167,7 +167,7 @@ TEST_P(TitleTest, AKeyCutsTheFrameAtTheNextOfItsThreePolls) {
 
     const Screen& frame = title.animationEnd;
     const int firstCallOfFrame = (c.cyclerCalls - 1) / 4 * 4;
-    EXPECT_EQ(frame.border, OnDisplay(colours[firstCallOfFrame], 0));
+    EXPECT_EQ(frame.overscanColour, OnDisplay(colours[firstCallOfFrame], 0));
     for (int block = 0; block < 3; ++block) {
       const int call = firstCallOfFrame + 1 + block;
       if (call < c.cyclerCalls) {
@@ -275,7 +275,7 @@ TEST_P(TitleTest, TheInstructionsScreenStandsInItsRowsAndColours) {
 
   EXPECT_TRUE(ShowsAt(screen, 32, 25, "< Press any key. >", Colours(OnDisplay(0, 7), background)));
   EXPECT_EQ(LastWrittenColumn(screen, 25), 49);
-  EXPECT_EQ(screen.border, OnDisplay(1, 0));
+  EXPECT_EQ(screen.overscanColour, OnDisplay(1, 0));
   EXPECT_TRUE(screen.CursorHidden());
   EXPECT_EQ(screen.window.Width(), kScreenColumns);
   EXPECT_EQ(screen.window.Height(), kScreenRows);

@@ -5,11 +5,9 @@
 #include <cwchar>
 #include <utility>
 
-#include "console/screen.h"
+#include "console/cp437.h"
 
 namespace {
-
-constexpr std::uint8_t kEscape = 27;
 
 using Kind = TerminalInput::Kind;
 
@@ -29,22 +27,23 @@ struct PcCodes {
   std::uint8_t alt;
 };
 
-constexpr PcCodes kHome{71, 71, 119, 151};
-constexpr PcCodes kUp{72, 72, 141, 152};
-constexpr PcCodes kPageUp{73, 73, 132, 153};
-constexpr PcCodes kLeft{75, 75, 115, 155};
-constexpr PcCodes kRight{77, 77, 116, 157};
-constexpr PcCodes kEnd{79, 79, 117, 159};
-constexpr PcCodes kDown{80, 80, 145, 160};
-constexpr PcCodes kPageDown{81, 81, 118, 161};
-constexpr PcCodes kInsert{82, 82, 146, 162};
-constexpr PcCodes kDelete{83, 83, 147, 163};
+// The cursor and editing keys keep their code with Shift.
+constexpr PcCodes kHome{keycode::kHome, keycode::kHome, 119, 151};
+constexpr PcCodes kUp{keycode::kUp, keycode::kUp, 141, 152};
+constexpr PcCodes kPageUp{keycode::kPageUp, keycode::kPageUp, 132, 153};
+constexpr PcCodes kLeft{keycode::kLeft, keycode::kLeft, 115, 155};
+constexpr PcCodes kRight{keycode::kRight, keycode::kRight, 116, 157};
+constexpr PcCodes kEnd{keycode::kEnd, keycode::kEnd, 117, 159};
+constexpr PcCodes kDown{keycode::kDown, keycode::kDown, 145, 160};
+constexpr PcCodes kPageDown{keycode::kPageDown, keycode::kPageDown, 118, 161};
+constexpr PcCodes kInsert{keycode::kInsert, keycode::kInsert, 146, 162};
+constexpr PcCodes kDelete{keycode::kDelete, keycode::kDelete, 147, 163};
 
 PcCodes FunctionKey(int number) {
-  if (number == 11) return {133, 135, 137, 139};
-  if (number == 12) return {134, 136, 138, 140};
+  if (number == 11) return {keycode::kF11, 135, 137, 139};
+  if (number == 12) return {keycode::kF12, 136, 138, 140};
   const auto offset = static_cast<std::uint8_t>(number - 1);
-  return {static_cast<std::uint8_t>(59 + offset), static_cast<std::uint8_t>(84 + offset),
+  return {static_cast<std::uint8_t>(keycode::kF1 + offset), static_cast<std::uint8_t>(84 + offset),
           static_cast<std::uint8_t>(94 + offset), static_cast<std::uint8_t>(104 + offset)};
 }
 

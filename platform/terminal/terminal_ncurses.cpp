@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/cp437.h"
 #include "console/monitor.h"
 #include "platform/terminal/terminal_codes.h"
 
@@ -227,7 +228,7 @@ void CloseAtExit() {
 bool RowIsBlank(const Screen& screen, int row) {
   for (int column = 1; column <= kScreenColumns; ++column) {
     const Cell& cell = screen.At(column, row);
-    const PcLook look = PcLookOf(cell.attribute, screen.colourMode);
+    const PcLook look = PcLookOf(cell.attribute, screen.colourTextMode);
     const std::uint8_t character = ScreenCharacter(cell);
     if ((character != ' ' && character != 255) || look.background != 0) {
       return false;
@@ -565,7 +566,7 @@ int CursesTerminal::PairFor(int foreground, int background) {
 
 CursesTerminal::CellLook CursesTerminal::LookAt(int column, int row) {
   const Cell& cell = shown_.At(column, row);
-  PcLook pc = PcLookOf(cell.attribute, shown_.colourMode);
+  PcLook pc = PcLookOf(cell.attribute, shown_.colourTextMode);
   CellLook look;
   look.glyph = glyphs_[ScreenCharacter(cell)];
   bool hidden = false;
@@ -655,7 +656,7 @@ void CursesTerminal::DrawScreen(bool everything) {
 // The margin around the screen shows the border colour, as a monitor's
 // overscan did; a monochrome monitor's stays black.
 void CursesTerminal::DrawMargin() {
-  int background = shown_.colourMode ? shown_.border : 0;
+  int background = shown_.colourTextMode ? shown_.overscanColour : 0;
   if (colours_ == Colours::kEight) background &= 7;
   CellLook blank;
   if (colours_ != Colours::kNone) blank.pair = PairFor(0, background);
@@ -691,7 +692,7 @@ void CursesTerminal::PlaceCursor() {
     curs_set(0);
     return;
   }
-  move(originRow_ + shown_.cursorRow - 1, originColumn_ + shown_.cursorColumn - 1);
+  move(originRow_ + shown_.cursorScreenRow - 1, originColumn_ + shown_.cursorScreenColumn - 1);
   // A start line of 0 fills the cell: a block; otherwise an underline.
   const bool block = shown_.cursorStartLine == 0;
   if (!cursorStyles_) {
@@ -712,9 +713,9 @@ void CursesTerminal::SendCursorStyle() {
 }
 
 void CursesTerminal::Present(const Screen& screen) {
-  const bool everything = !onScreen_ || screen.colourMode != shown_.colourMode;
+  const bool everything = !onScreen_ || screen.colourTextMode != shown_.colourTextMode;
   // A new border colour changes only the margin around the screen.
-  const bool marginChanged = everything || screen.border != shown_.border;
+  const bool marginChanged = everything || screen.overscanColour != shown_.overscanColour;
   shown_ = screen;
   hasBlinkingCells_ = std::any_of(screen.cells.begin(), screen.cells.end(),
                                   [](const Cell& cell) { return cell.attribute.Blink(); });
@@ -755,7 +756,7 @@ void CursesTerminal::FollowBlink() {
 // The rows that stay above the prompt: down to the last one written, and at
 // least to the cursor, as the prompt would follow the cursor on the PC.
 int CursesTerminal::RowsToKeep() const {
-  int rows = shown_.cursorColumn > 1 ? shown_.cursorRow : shown_.cursorRow - 1;
+  int rows = shown_.cursorScreenColumn > 1 ? shown_.cursorScreenRow : shown_.cursorScreenRow - 1;
   for (int row = kScreenRows; row > rows; --row) {
     if (!RowIsBlank(shown_, row)) return row;
   }
