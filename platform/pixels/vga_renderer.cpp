@@ -1,0 +1,157 @@
+#include "platform/pixels/vga_renderer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "console/monitor.h"
+#include "platform/pixels/vga_font.h"
+
+namespace {
+
+// A phosphor's bright glow; its normal glow is two thirds of it in every
+// channel, the ratio of the VGA's light grey to its white.
+constexpr std::uint32_t BrightGlowOf(Tint tint) {
+  switch (tint) {
+    case Tint::kGreen:
+      return 0x33FF66;
+    case Tint::kAmber:
+      return 0xFFB000;
+    case Tint::kWhite:
+      break;
+  }
+  return 0xFFFFFF;
+}
+
+constexpr std::uint32_t NormalGlowOf(std::uint32_t bright) {
+  std::uint32_t normal = 0;
+  for (int shift : {16, 8, 0}) normal |= ((bright >> shift & 0xFF) * 2 / 3) << shift;
+  return normal;
+}
+
+constexpr Micros kSecond = 1'000'000;
+constexpr std::int64_t kFramesPerSecond = 70;
+constexpr std::int64_t kTextBlinkFrames = 16;
+constexpr std::int64_t kCursorBlinkFrames = 8;
+// The scan line of the monochrome underline in the 16-line cell.
+constexpr int kUnderlineLine = 13;
+
+std::int64_t FrameAt(Micros time) {
+  const std::int64_t scaled = time * kFramesPerSecond;
+  return scaled >= 0 ? scaled / kSecond : -((-scaled + kSecond - 1) / kSecond);
+}
+
+Micros StartOfFrame(std::int64_t frame) {
+  const std::int64_t scaled = frame * kSecond;
+  return scaled >= 0 ? (scaled + kFramesPerSecond - 1) / kFramesPerSecond
+                     : -(-scaled / kFramesPerSecond);
+}
+
+std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
+  return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
+bool CursorOnScreen(const Screen& screen) {
+  return screen.cursorColumn >= 1 && screen.cursorColumn <= kScreenColumns &&
+         screen.cursorRow >= 1 && screen.cursorRow <= kScreenRows;
+}
+
+// Characters 192 to 223, the line-drawing ones, repeat their eighth column
+// in the ninth, so that lines and frames join; the others leave it blank.
+constexpr bool RepeatsEighthColumn(std::uint8_t character) {
+  return character >= 192 && character <= 223;
+}
+
+}  // namespace
+
+BlinkPhases PhasesAt(Micros time, const RenderSettings& settings) {
+  if (settings.noFlash) return {};
+  const std::int64_t frame = FrameAt(time);
+  return {FloorDiv(frame, kTextBlinkFrames) % 2 == 0, FloorDiv(frame, kCursorBlinkFrames) % 2 == 0};
+}
+
+Micros NextPhaseChange(const Screen& screen, Micros time, const RenderSettings& settings) {
+  if (settings.noFlash) return kForever;
+  std::int64_t period = 0;
+  if (CursorOnScreen(screen) && !CursorLinesOf(screen).Hidden()) {
+    period = kCursorBlinkFrames;
+  } else if (std::any_of(screen.cells.begin(), screen.cells.end(),
+                         [](const Cell& cell) { return cell.attribute.Blink(); })) {
+    period = kTextBlinkFrames;
+  } else {
+    return kForever;
+  }
+  return StartOfFrame((FloorDiv(FrameAt(time), period) + 1) * period);
+}
+
+CursorLines CursorLinesOf(const Screen& screen) {
+  if (screen.CursorHidden()) return {1, 0};
+  const int start = screen.cursorStartLine & 0x1F;
+  const int end = screen.cursorEndLine & 0x1F;
+  // The VGA shows no cursor whose start lies below its end.
+  if (start > end) return {1, 0};
+  const int sourceLines = screen.colourMode ? 8 : 14;
+  const int first = start * kCellHeight / sourceLines;
+  const int last = std::min((end + 1) * kCellHeight / sourceLines - 1, kCellHeight - 1);
+  if (first >= kCellHeight) return {1, 0};
+  return {first, last};
+}
+
+CellColours ColoursOf(Attribute attribute, bool colourMode, Tint tint) {
+  const PcLook look = PcLookOf(attribute, colourMode);
+  if (colourMode) {
+    return {kPaletteRgb[look.foreground], kPaletteRgb[look.background], look.blink, false};
+  }
+  // A monochrome monitor glows in its phosphor's tint: black, normal (light
+  // grey) or bright (white).
+  const std::uint32_t bright = BrightGlowOf(tint);
+  const auto glow = [&](int shade) -> std::uint32_t {
+    return shade == 0 ? 0 : shade == 15 ? bright : NormalGlowOf(bright);
+  };
+  return {glow(look.foreground), glow(look.background), look.blink, look.underline};
+}
+
+std::uint32_t BorderColourOf(const Screen& screen) {
+  // A monochrome monitor shows no overscan colour.
+  return screen.colourMode ? kPaletteRgb[screen.border & 0x0F] : 0;
+}
+
+void Render(const Screen& screen, Micros time, const RenderSettings& settings,
+            std::span<std::uint32_t> out) {
+  if (out.size() < static_cast<std::size_t>(kImageWidth) * kImageHeight) return;
+  const BlinkPhases phases = PhasesAt(time, settings);
+  const std::uint32_t border = BorderColourOf(screen);
+  std::fill(out.begin(), out.begin() + kBorderHeight * kImageWidth, border);
+  std::fill(out.begin() + (kBorderHeight + kTextHeight) * kImageWidth,
+            out.begin() + kImageHeight * kImageWidth, border);
+  for (int y = kBorderHeight; y < kBorderHeight + kTextHeight; ++y) {
+    std::uint32_t* line = out.data() + y * kImageWidth;
+    std::fill(line, line + kBorderWidth, border);
+    std::fill(line + kBorderWidth + kTextWidth, line + kImageWidth, border);
+  }
+
+  const CursorLines cursor = CursorLinesOf(screen);
+  const bool cursorDrawn = CursorOnScreen(screen) && !cursor.Hidden() && phases.cursorShown;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const Cell& cell = screen.At(column, row);
+      const CellColours colours = ColoursOf(cell.attribute, screen.colourMode, settings.tint);
+      const bool hidden = colours.blink && !phases.textShown;
+      const auto& glyph = kVgaFont[cell.character];
+      const bool repeat = RepeatsEighthColumn(cell.character);
+      const bool cursorHere =
+          cursorDrawn && column == screen.cursorColumn && row == screen.cursorRow;
+      std::uint32_t* origin = out.data() + (kBorderHeight + (row - 1) * kCellHeight) * kImageWidth +
+                              kBorderWidth + (column - 1) * kCellWidth;
+      for (int line = 0; line < kCellHeight; ++line) {
+        unsigned bits = hidden ? 0 : glyph[line];
+        bits = bits << 1 | (repeat ? bits & 1 : 0);  // nine columns, the ninth at bit 0
+        if (colours.underline && line == kUnderlineLine && !hidden) bits = 0x1FF;
+        if (cursorHere && line >= cursor.first && line <= cursor.last) bits = 0x1FF;
+        std::uint32_t* pixel = origin + line * kImageWidth;
+        for (int x = 0; x < kCellWidth; ++x) {
+          pixel[x] = (bits >> (kCellWidth - 1 - x)) & 1 ? colours.foreground : colours.background;
+        }
+      }
+    }
+  }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+// The PC screen as a VGA card drew it in 80x25 text mode: cells of 9x16
+// pixels from the built-in 8x16 font, 720x400 pixels of text inside a band of
+// the border (overscan) colour, blinking text and the cursor timed by the
+// card's 70 Hz frames. Pure: a screen value and a time in, pixels out.
+
+#include <cstdint>
+#include <span>
+
+#include "console/screen.h"
+#include "platform/platform.h"
+
+inline constexpr int kCellWidth = 9;
+inline constexpr int kCellHeight = 16;
+inline constexpr int kTextWidth = kScreenColumns * kCellWidth;  // 720
+inline constexpr int kTextHeight = kScreenRows * kCellHeight;   // 400
+// The border band, about a cell wide all round once the monitor has
+// stretched the 720x400 pixels to its 4:3 shape.
+inline constexpr int kBorderWidth = 9;
+inline constexpr int kBorderHeight = 7;
+inline constexpr int kImageWidth = kTextWidth + 2 * kBorderWidth;     // 738
+inline constexpr int kImageHeight = kTextHeight + 2 * kBorderHeight;  // 414
+// The monitor showed the 720x400 text area 4:3, so a pixel is this many
+// times as high as it is wide.
+inline constexpr double kPixelAspect = (kTextWidth * 3.0 / 4.0) / kTextHeight;  // 1.35
+
+// The phosphor of a monochrome monitor.
+enum class Tint { kWhite, kGreen, kAmber };
+
+struct RenderSettings {
+  bool noFlash = false;  // nothing blinks: blinking text and the cursor show steadily
+  Tint tint = Tint::kWhite;
+};
+
+// Blinking text shows for 16 frames of the card's 70 Hz display, then hides
+// for 16; the cursor blinks twice as fast.
+struct BlinkPhases {
+  bool textShown = true;
+  bool cursorShown = true;
+  friend bool operator==(const BlinkPhases&, const BlinkPhases&) = default;
+};
+BlinkPhases PhasesAt(Micros time, const RenderSettings& settings);
+// The first time after `time` at which a phase that the screen shows (its
+// blinking cells, its cursor) changes; kForever when none can.
+Micros NextPhaseChange(const Screen& screen, Micros time, const RenderSettings& settings);
+
+// The scan lines of the 16-line cell that the cursor covers, from the lines
+// the game set: a colour display's count in an 8-line cell and a monochrome
+// display's in a 14-line cell, scaled as the VGA BIOS's cursor emulation did.
+// Empty (first > last) when the cursor is hidden.
+struct CursorLines {
+  int first;
+  int last;
+  bool Hidden() const { return first > last; }
+};
+CursorLines CursorLinesOf(const Screen& screen);
+
+// The colour a pixel shows, 0x00RRGGBB.
+struct CellColours {
+  std::uint32_t foreground;
+  std::uint32_t background;
+  bool blink;
+  bool underline;
+};
+CellColours ColoursOf(Attribute attribute, bool colourMode, Tint tint);
+std::uint32_t BorderColourOf(const Screen& screen);
+
+// Draws the whole image, kImageWidth x kImageHeight pixels row by row, into
+// out (which holds at least that many).
+void Render(const Screen& screen, Micros time, const RenderSettings& settings,
+            std::span<std::uint32_t> out);

@@ -1,0 +1,283 @@
+// The VGA renderer: golden images of a few screens, and the rules a player
+// sees (cursor shapes, blink timing, the ninth column, the monochrome tint).
+// With ZARN_UPDATE_GOLDEN=1 set, the golden tests rewrite their images
+// instead (make golden).
+
+#include "platform/pixels/vga_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/colour_cycler.h"
+#include "console/console.h"
+#include "console/palette.h"
+#include "console/primitives.h"
+#include "platform/pixels/png_image.h"
+#include "screens/title.h"
+#include "tests/game_fixture.h"
+#include "tests/harness.h"
+
+namespace {
+
+constexpr Micros kShownPhase = 0;
+// 16 frames of 70 Hz in: blinking text hidden, the cursor shown again.
+constexpr Micros kTextHiddenPhase = 230'000;
+
+Image Rendered(const Screen& screen, Micros time, RenderSettings settings = {}) {
+  Image image{kImageWidth, kImageHeight, {}};
+  image.pixels.resize(static_cast<std::size_t>(kImageWidth) * kImageHeight);
+  Render(screen, time, settings, image.pixels);
+  return image;
+}
+
+std::string Hex(std::uint32_t pixel) {
+  std::ostringstream out;
+  out << "0x" << std::hex << pixel;
+  return out.str();
+}
+
+// Where a pixel of the image lies, as a player would name it.
+std::string PlaceOf(int x, int y) {
+  const int column = (x - kBorderWidth) / kCellWidth + 1;
+  const int row = (y - kBorderHeight) / kCellHeight + 1;
+  if (x < kBorderWidth || y < kBorderHeight || column > kScreenColumns || row > kScreenRows) {
+    return "the border band, pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  }
+  return "the cell at column " + std::to_string(column) + ", row " + std::to_string(row) +
+         ", its pixel (" + std::to_string((x - kBorderWidth) % kCellWidth) + ", " +
+         std::to_string((y - kBorderHeight) % kCellHeight) + ")";
+}
+
+void CompareWithGolden(const std::string& name, const Image& image,
+                       const std::function<std::string(int, int)>& placeOf = PlaceOf) {
+  const std::string path = std::string(ZARN_SOURCE_DIR) + "/tests/golden/" + name + ".png";
+  const char* update = std::getenv("ZARN_UPDATE_GOLDEN");
+  if (update != nullptr && std::string_view(update) == "1") {
+    ASSERT_TRUE(WritePngFile(path, image)) << "cannot write " << path;
+    return;
+  }
+  Image golden;
+  std::string error;
+  ASSERT_TRUE(ReadPngFile(path, golden, error)) << error << "; make golden writes it";
+  ASSERT_EQ(golden.width, image.width) << path;
+  ASSERT_EQ(golden.height, image.height) << path;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (golden.At(x, y) == image.At(x, y)) continue;
+      const std::string actual = name + ".actual.png";
+      WritePngFile(actual, image);
+      FAIL() << name << " first differs from " << path << " in " << placeOf(x, y) << ": golden "
+             << Hex(golden.At(x, y)) << ", rendered " << Hex(image.At(x, y))
+             << " (the whole image is in " << actual << ")";
+    }
+  }
+}
+
+Screen Board(bool colour) {
+  return game_test::FirstQuestionBoard(colour, 7, &game_test::ShapesVolume());
+}
+
+// The title as it stands once its animation has ended, the key prompt
+// blinking below the logo.
+Screen TitleWithPrompt() {
+  HeadlessRun run;
+  Screen title;
+  bool cut = false;
+  run.keys().RespondWith([&](ScriptedKeyboard& keys, Micros nowMs) {
+    if (!cut && ConsoleScreen().At(32, 25).character != ' ') {
+      title = ConsoleScreen();
+      cut = true;
+      keys.Type(nowMs, "x");
+    } else if (cut) {
+      keys.Type(nowMs + 1000, "y");
+    }
+  });
+  run.Run([] {
+    colourDisplay = true;
+    SeedRandom(20261222);
+    recentColours = {15, 15, 15, 1};
+    ShowTitle();
+  });
+  return title;
+}
+
+TEST(GoldenImage, BoardInColourWithItsBorder) {
+  CompareWithGolden("board_colour", Rendered(Board(true), kShownPhase));
+}
+
+TEST(GoldenImage, BoardOnAMonochromeMonitor) {
+  CompareWithGolden("board_monochrome", Rendered(Board(false), kShownPhase));
+}
+
+TEST(GoldenImage, TitleInBothBlinkPhases) {
+  const Screen title = TitleWithPrompt();
+  ASSERT_TRUE(title.At(32, 25).attribute.Blink()) << "the prompt should blink";
+  CompareWithGolden("title_blink_shown", Rendered(title, kShownPhase));
+  CompareWithGolden("title_blink_hidden", Rendered(title, kTextHiddenPhase));
+}
+
+// The cursor's cell and one cell either side, for each shape on each kind
+// of display, side by side.
+TEST(GoldenImage, EachCursorShape) {
+  struct Shape {
+    const char* name;
+    bool colour;
+    int shape;
+  };
+  const std::vector<Shape> shapes = {{"colour normal", true, 1},
+                                     {"colour block", true, 2},
+                                     {"colour hidden", true, 3},
+                                     {"monochrome normal", false, 1},
+                                     {"monochrome block", false, 2}};
+  constexpr int kStripWidth = 3 * kCellWidth;
+  Image strip{kStripWidth * static_cast<int>(shapes.size()), kCellHeight, {}};
+  strip.pixels.resize(static_cast<std::size_t>(strip.width) * strip.height);
+  for (std::size_t index = 0; index < shapes.size(); ++index) {
+    HeadlessRun run;
+    run.Run([&] {
+      colourDisplay = shapes[index].colour;
+      SelectTextMode(shapes[index].colour);
+      SetForeground(colour::kYellow, colour::kWhite);
+      SetBackground(colour::kBlue, colour::kBlack);
+      ClearWindow();
+      WriteAt(9, 5, "ABC");
+      MoveCursor(10, 5);
+      SetCursorShape(shapes[index].shape);
+    });
+    const Image image = Rendered(run.screen(), kShownPhase);
+    for (int y = 0; y < kCellHeight; ++y) {
+      for (int x = 0; x < kStripWidth; ++x) {
+        strip.pixels[y * strip.width + index * kStripWidth + x] =
+            image.At(kBorderWidth + 8 * kCellWidth + x, kBorderHeight + 4 * kCellHeight + y);
+      }
+    }
+  }
+  CompareWithGolden("cursor_shapes", strip, [&](int x, int y) {
+    return std::string("the ") + shapes[x / kStripWidth].name + " cursor's strip, cell " +
+           std::to_string(x % kStripWidth / kCellWidth + 1) + " of 3, pixel (" +
+           std::to_string(x % kCellWidth) + ", " + std::to_string(y) + ")";
+  });
+}
+
+TEST(VgaRenderer, CursorScanLinesScaledToTheSixteenLineCell) {
+  struct Case {
+    bool colour;
+    int start, end;
+    int first, last;  // first > last: hidden
+  };
+  for (const Case& c : std::vector<Case>{
+           {true, 7, 7, 14, 15},     // colour underline, from an 8-line cell
+           {true, 0, 8, 0, 15},      // colour block
+           {true, 6, 7, 12, 15},     // the mode's own start shape
+           {false, 12, 13, 13, 15},  // monochrome underline, from a 14-line cell
+           {false, 0, 14, 0, 15},    // monochrome block
+           {true, 32, 0, 1, 0},      // the cursor-off bit
+           {false, 32, 0, 1, 0},
+           {true, 5, 2, 1, 0},  // start below end: no cursor on a VGA
+       }) {
+    Screen screen;
+    screen.colourMode = c.colour;
+    screen.SetCursorLines(c.start, c.end);
+    const CursorLines lines = CursorLinesOf(screen);
+    EXPECT_EQ(lines.Hidden(), c.first > c.last) << c.start << "," << c.end;
+    if (!lines.Hidden()) {
+      EXPECT_EQ(lines.first, c.first) << c.start << "," << c.end << " colour " << c.colour;
+      EXPECT_EQ(lines.last, c.last) << c.start << "," << c.end << " colour " << c.colour;
+    }
+  }
+}
+
+TEST(VgaRenderer, TextBlinksEverySixteenFramesTheCursorEveryEight) {
+  const RenderSettings settings;
+  EXPECT_EQ(PhasesAt(0, settings), (BlinkPhases{true, true}));
+  EXPECT_EQ(PhasesAt(114'285, settings), (BlinkPhases{true, true}));
+  EXPECT_EQ(PhasesAt(114'286, settings), (BlinkPhases{true, false}));  // frame 8
+  EXPECT_EQ(PhasesAt(228'572, settings), (BlinkPhases{false, true}));  // frame 16
+  EXPECT_EQ(PhasesAt(457'143, settings), (BlinkPhases{true, true}));   // frame 32
+
+  Screen cursorShown;  // the mode's start cursor, on the screen
+  EXPECT_EQ(NextPhaseChange(cursorShown, 0, settings), 114'286);
+  EXPECT_EQ(NextPhaseChange(cursorShown, 114'286, settings), 228'572);
+  Screen blinking;
+  blinking.SetCursorLines(32, 0);
+  EXPECT_EQ(NextPhaseChange(blinking, 0, settings), kForever) << "nothing on it changes";
+  blinking.At(3, 3).attribute = Attribute::Of(15, 0, true);
+  EXPECT_EQ(NextPhaseChange(blinking, 1000, settings), 228'572);
+
+  const RenderSettings noFlash{true, Tint::kWhite};
+  EXPECT_EQ(NextPhaseChange(cursorShown, 0, noFlash), kForever);
+  EXPECT_EQ(NextPhaseChange(blinking, 0, noFlash), kForever);
+  for (Micros time : {0, 120'000, 230'000, 350'000}) {
+    EXPECT_EQ(PhasesAt(time, noFlash), (BlinkPhases{true, true})) << time;
+  }
+}
+
+TEST(VgaRenderer, LineCharactersFillTheNinthColumnOthersLeaveItBlank) {
+  Screen screen;
+  screen.SetCursorLines(32, 0);
+  const std::vector<std::uint8_t> characters = {196, 205, 219, 192, 223, 'M', 191, 224};
+  for (std::size_t index = 0; index < characters.size(); ++index) {
+    screen.At(static_cast<int>(index) + 1, 1) = {characters[index], Attribute::Of(15, 0, false)};
+  }
+  const Image image = Rendered(screen, kShownPhase);
+  for (std::size_t index = 0; index < characters.size(); ++index) {
+    const int left = kBorderWidth + static_cast<int>(index) * kCellWidth;
+    bool eighthEqualsNinth = true, ninthBlank = true;
+    for (int line = 0; line < kCellHeight; ++line) {
+      const int y = kBorderHeight + line;
+      eighthEqualsNinth &= image.At(left + 7, y) == image.At(left + 8, y);
+      ninthBlank &= image.At(left + 8, y) == 0;
+    }
+    const int character = characters[index];
+    if (character >= 192 && character <= 223) {
+      EXPECT_TRUE(eighthEqualsNinth) << "character " << character;
+    } else {
+      EXPECT_TRUE(ninthBlank) << "character " << character;
+    }
+  }
+}
+
+TEST(VgaRenderer, MonochromeShowsOnlyShadesOfItsPhosphor) {
+  const Screen board = Board(false);
+  for (Tint tint : {Tint::kWhite, Tint::kGreen, Tint::kAmber}) {
+    const Image image = Rendered(board, kShownPhase, {false, tint});
+    const std::set<std::uint32_t> shades(image.pixels.begin(), image.pixels.end());
+    EXPECT_EQ(shades.size(), 3u) << "black, normal and bright";
+    EXPECT_EQ(*shades.begin(), 0u);
+    const std::uint32_t bright = *shades.rbegin();
+    for (std::uint32_t shade : shades) {
+      // One hue: each channel the same fraction of the bright shade's.
+      for (int shift : {16, 8, 0}) {
+        const double fraction =
+            double(shade >> shift & 0xFF) / std::max(1u, bright >> shift & 0xFF);
+        const double red = double(shade >> 16 & 0xFF) / (bright >> 16 & 0xFF);
+        if ((bright >> shift & 0xFF) != 0) {
+          EXPECT_NEAR(fraction, red, 0.02) << Hex(shade);
+        }
+      }
+    }
+  }
+  const Image white = Rendered(board, kShownPhase);
+  EXPECT_TRUE(std::all_of(white.pixels.begin(), white.pixels.end(), [](std::uint32_t pixel) {
+    return (pixel >> 16 & 0xFF) == (pixel & 0xFF) && (pixel >> 8 & 0xFF) == (pixel & 0xFF);
+  })) << "white phosphor shows greys only";
+}
+
+TEST(VgaRenderer, BrownIsTheVgaBrownAndTheBorderTakesItsColour) {
+  Screen screen;
+  screen.SetOverscanColour(6);
+  screen.At(1, 1) = {219, Attribute::Of(6, 0, false)};
+  const Image image = Rendered(screen, kShownPhase);
+  EXPECT_EQ(image.At(kBorderWidth, kBorderHeight), 0xAA5500u);
+  EXPECT_EQ(image.At(0, 0), 0xAA5500u);
+  EXPECT_EQ(image.At(kImageWidth - 1, kImageHeight - 1), 0xAA5500u);
+  screen.colourMode = false;
+  EXPECT_EQ(Rendered(screen, kShownPhase).At(0, 0), 0u) << "a monochrome monitor has no border";
+}
+
+}  // namespace
