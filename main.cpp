@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/utf8.h"
 #include "platform/terminal/terminal_ncurses.h"
 #ifdef ZARN_HAVE_SDL2
 #include "platform/sound/speaker_sdl.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   CloseConsole();
   terminal->Close();
   if (dyingSignal) DieBySignal(*dyingSignal);
-  if (!failure.empty()) std::fprintf(stderr, "zarn-trivia: internal error: %s\n", failure.c_str());
+  if (!failure.empty())
+    std::fprintf(stderr, "zarn-trivia: internal error: %s\n", ShownText(failure).c_str());
   return exitCode;
 }

@@ -1,51 +1,105 @@
 #include "options.h"
 
+#include <getopt.h>
+
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <string_view>
 
+#include "console/utf8.h"
 #include "questions/question_bank.h"
 #include "questions/volume_file.h"
 
 namespace {
 
-enum class OptionName { kHelp, kVersion, kMute, kSoundLevel, kQuestions, kCheck, kExport };
+enum class OptionName {
+  kQuestions,
+  kCheck,
+  kExport,
+  kMute,
+  kSoundLevel,
+  kNoFlash,
+  kHelp,
+  kVersion
+};
 
 struct OptionSpec {
-  std::string_view name;
+  const char* name;
   OptionName option;
-  const char* value;  // what its value is, or nullptr for an option without one
+  char shortName;         // 0 for an option with a long name only
+  const char* value;      // what its value is, or nullptr for an option without one
+  const char* valueName;  // the value's name in --help
+  const char* help;       // its description in --help; "\n" starts a further line
 };
 
+// The options in the order --help lists them.
 constexpr OptionSpec kOptions[] = {
-    {"help", OptionName::kHelp, nullptr},
-    {"version", OptionName::kVersion, nullptr},
-    {"mute", OptionName::kMute, nullptr},
-    {"sound-level", OptionName::kSoundLevel, "a number from 0 to 100"},
-    {"questions", OptionName::kQuestions, "a file name"},
-    {"check", OptionName::kCheck, "a file name"},
-    {"export", OptionName::kExport, nullptr},
+    {"questions", OptionName::kQuestions, 0, "a file name", "FILE",
+     "play the volume in FILE instead of the built-in one"},
+    {"check", OptionName::kCheck, 0, "a file name", "FILE",
+     "check the volume in FILE and list every problem in it"},
+    {"export", OptionName::kExport, 0, nullptr, nullptr,
+     "write the built-in volume to standard output, in the\nvolume file format"},
+    {"mute", OptionName::kMute, 0, nullptr, nullptr, "play without sound"},
+    {"sound-level", OptionName::kSoundLevel, 0, "a number from 0 to 100", "N",
+     "the sound's level, 0 (silent) to 100; 25 if not given"},
+    {"no-flash", OptionName::kNoFlash, 0, nullptr, nullptr,
+     "the border, the title's logo colours and the closing\nordering screen's heading change "
+     "at most 3 times a\nsecond, and nothing blinks"},
+    {"help", OptionName::kHelp, 'h', nullptr, nullptr, "show this help and exit"},
+    {"version", OptionName::kVersion, 'V', nullptr, nullptr, "show the version and exit"},
 };
 
+// Options that say opposite things: no two of a group go together.
+const std::vector<std::vector<OptionName>> kExclusiveGroups = {
+    {OptionName::kQuestions, OptionName::kCheck, OptionName::kExport},
+    {OptionName::kMute, OptionName::kSoundLevel},
+};
+
+// Arguments and option names as messages quote them: a command line may
+// hold anything, terminal escapes and megabytes included.
 std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  constexpr std::size_t kQuotedBytes = 60;
+  return "'" + ShownText(text, kQuotedBytes) + "'";
 }
 
-// The option a long name stands for: the exact name or its only extension.
-const OptionSpec* FindLongOption(std::string_view name, std::string& error) {
-  std::vector<const OptionSpec*> matches;
+const OptionSpec& Spec(OptionName option) {
+  return *std::find_if(std::begin(kOptions), std::end(kOptions),
+                       [option](const OptionSpec& known) { return known.option == option; });
+}
+
+std::string LongName(OptionName option) {
+  return std::string("--") + Spec(option).name;
+}
+
+// What getopt_long returns for an option: its short name, or a number past
+// every character for one with a long name only.
+int GetoptValue(const OptionSpec& known) {
+  return known.shortName != 0 ? known.shortName
+                              : 256 + static_cast<int>(&known - std::begin(kOptions));
+}
+
+const OptionSpec* FindByGetoptValue(int value) {
   for (const OptionSpec& known : kOptions) {
-    if (known.name == name) return &known;
-    if (!name.empty() && known.name.starts_with(name)) matches.push_back(&known);
-  }
-  if (matches.size() == 1) return matches.front();
-  if (matches.empty()) {
-    error = "unknown option " + Quoted("--" + std::string(name));
-  } else {
-    error = "option " + Quoted("--" + std::string(name)) + " is ambiguous; it could be";
-    for (const OptionSpec* match : matches) error += " --" + std::string(match->name);
+    if (GetoptValue(known) == value) return &known;
   }
   return nullptr;
+}
+
+// Why a long option was not taken: getopt_long tells only that it was not.
+std::string UnknownLongOption(std::string_view argument) {
+  const std::string_view name = argument.substr(2, argument.find('=') - 2);
+  std::string candidates;
+  int count = 0;
+  for (const OptionSpec& known : kOptions) {
+    if (std::string_view(known.name).starts_with(name)) {
+      candidates += " --" + std::string(known.name);
+      ++count;
+    }
+  }
+  if (count < 2 || name.empty()) return "unknown option " + Quoted("--" + std::string(name));
+  return "option " + Quoted("--" + std::string(name)) + " is ambiguous; it could be" + candidates;
 }
 
 std::optional<int> SoundLevel(std::string_view text) {
@@ -57,22 +111,27 @@ std::optional<int> SoundLevel(std::string_view text) {
   return level;
 }
 
-bool SetsMode(OptionName option) {
-  return option == OptionName::kQuestions || option == OptionName::kCheck ||
-         option == OptionName::kExport;
-}
-
 // Takes one option and its value into the options; false with the error set.
 bool Apply(const OptionSpec& known, std::string_view value, ProgramOptions& options,
            std::vector<OptionName>& given, std::string& error) {
-  const std::string shown = Quoted("--" + std::string(known.name));
-  const bool repeated = std::find(given.begin(), given.end(), known.option) != given.end();
-  if (known.value && repeated) {
+  const std::string shown = Quoted(LongName(known.option));
+  const auto wasGiven = [&given](OptionName option) {
+    return std::find(given.begin(), given.end(), option) != given.end();
+  };
+  if (known.value && wasGiven(known.option)) {
     error = "option " + shown + " is given twice";
     return false;
   }
-  if (SetsMode(known.option) && !repeated && std::any_of(given.begin(), given.end(), SetsMode)) {
-    error = "--questions, --check and --export cannot be used together";
+  for (const std::vector<OptionName>& group : kExclusiveGroups) {
+    if (std::find(group.begin(), group.end(), known.option) == group.end()) continue;
+    const bool other = std::any_of(group.begin(), group.end(), [&](OptionName member) {
+      return member != known.option && wasGiven(member);
+    });
+    if (!other) continue;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      error += (i == 0 ? "" : i + 1 == group.size() ? " and " : ", ") + LongName(group[i]);
+    }
+    error += " cannot be used together";
     return false;
   }
   given.push_back(known.option);
@@ -95,10 +154,18 @@ bool Apply(const OptionSpec& known, std::string_view value, ProgramOptions& opti
       options.speaker.level = *level;
       break;
     }
+    case OptionName::kNoFlash:
+      options.noFlash = true;
+      break;
     case OptionName::kQuestions:
     case OptionName::kCheck:
       if (value.empty()) {
         error = "option " + shown + " needs a file name";
+        return false;
+      }
+      if (value == "-") {
+        error = "option " + shown +
+                " reads a file, not standard input ('-'); for a file named -, write ./-";
         return false;
       }
       options.volumeFile = value;
@@ -114,80 +181,98 @@ bool Apply(const OptionSpec& known, std::string_view value, ProgramOptions& opti
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  // getopt_long wants writable C strings after a program name.
+  std::vector<std::string> words{"zarn-trivia"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
+  std::vector<option> longOptions;
+  std::string shortOptions = ":";  // a missing value returns ':', not '?'
+  for (const OptionSpec& known : kOptions) {
+    const int hasValue = known.value ? required_argument : no_argument;
+    longOptions.push_back({known.name, hasValue, nullptr, GetoptValue(known)});
+    if (known.shortName != 0) {
+      shortOptions += known.shortName;
+      if (known.value) shortOptions += ':';
+    }
+  }
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
   CommandLine result;
   std::vector<OptionName> given;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
-      result.error = "unexpected argument " + Quoted(argument) +
-                     "; to play the volume in a file, use --questions FILE";
+  optind = 0;  // glibc: start afresh, whatever an earlier parse left
+  opterr = 0;  // the messages are ours, with what they quote made safe
+  for (;;) {
+    const int value =
+        getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
+    if (value == -1) break;
+    const std::string_view argument = argv[optind - 1];
+    const OptionSpec* known = FindByGetoptValue(value == '?' || value == ':' ? optopt : value);
+    if (value == ':') {
+      result.error = "option " + Quoted(LongName(known->option)) + " needs " + known->value;
       return result;
     }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    const OptionSpec* known = nullptr;
-    std::optional<std::string_view> value;
-    if (argument.starts_with("--")) {
-      const std::string_view body = argument.substr(2);
-      const std::size_t equals = body.find('=');
-      known = FindLongOption(body.substr(0, equals), result.error);
-      if (!known) return result;
-      if (equals != std::string_view::npos) value = body.substr(equals + 1);
-    } else if (argument == "-h") {
-      known = &kOptions[0];
-    } else if (argument == "-V") {
-      known = &kOptions[1];
-    } else {
-      result.error = "unknown option " + Quoted(argument);
-      return result;
-    }
-    const std::string shown = Quoted("--" + std::string(known->name));
-    if (!known->value && value) {
-      result.error = "option " + shown + " takes no value";
-      return result;
-    }
-    if (known->value && !value) {
-      if (i + 1 == arguments.size()) {
-        result.error = "option " + shown + " needs " + known->value;
-        return result;
+    if (value == '?') {
+      if (known && argument.starts_with("--")) {
+        result.error = "option " + Quoted(LongName(known->option)) + " takes no value";
+      } else if (optopt == 0) {
+        result.error = UnknownLongOption(argument);
+      } else {
+        result.error = "unknown option " + Quoted(std::string("-") + static_cast<char>(optopt));
       }
-      value = arguments[++i];
+      return result;
     }
-    if (!Apply(*known, value.value_or(""), result.options, given, result.error)) return result;
+    if (!Apply(*known, optarg ? optarg : "", result.options, given, result.error)) return result;
+  }
+  if (optind < argc) {
+    result.error = "unexpected argument " + Quoted(argv[optind]) +
+                   "; to play the volume in a file, use --questions FILE";
   }
   return result;
 }
 
 std::string UsageText() {
-  return "Usage: zarn-trivia [--questions FILE] [--mute] [--sound-level N]\n"
+  return "Usage: zarn-trivia [--questions FILE] [--mute | --sound-level N] [--no-flash]\n"
          "       zarn-trivia --check FILE\n"
          "       zarn-trivia --export\n"
          "Try 'zarn-trivia --help' for more information.\n";
 }
 
 std::string HelpText() {
+  constexpr std::size_t kDescriptionColumn = 24;
+  std::string options;
+  for (const OptionSpec& known : kOptions) {
+    std::string names = known.shortName != 0 ? std::string("  -") + known.shortName + ", --"
+                                             : std::string("      --");
+    names += known.name;
+    if (known.valueName) names += std::string(" ") + known.valueName;
+    names.resize(std::max(kDescriptionColumn, names.size() + 2), ' ');
+    std::string_view help = known.help;
+    for (std::size_t lineEnd; (lineEnd = help.find('\n')) != std::string_view::npos;) {
+      options += names + std::string(help.substr(0, lineEnd)) + "\n";
+      names.assign(kDescriptionColumn + 2, ' ');
+      help.remove_prefix(lineEnd + 1);
+    }
+    options += names + std::string(help) + "\n";
+  }
   return "Usage: zarn-trivia [OPTION]...\n"
          "Play Zarn Trivia, a quiz of 100 questions about the series \"Zarn\", in this\n"
          "terminal (80x25 or larger).\n"
+         "\n" +
+         options +
          "\n"
-         "      --questions FILE  play the volume in FILE instead of the built-in one\n"
-         "      --check FILE      check the volume in FILE and list every problem in it\n"
-         "      --export          write the built-in volume to standard output, in the\n"
-         "                          volume file format\n"
-         "      --mute            play without sound\n"
-         "      --sound-level N   the sound's level, 0 (silent) to 100; 25 if not given\n"
-         "  -h, --help            show this help and exit\n"
-         "  -V, --version         show the version and exit\n"
+         "Long options may be shortened to any unique beginning; a value follows as\n"
+         "--name=VALUE or as the next argument.\n"
          "\n"
          "Keys: 1 to 4 answer; Q or Esc asks to quit, and Y confirms; Ctrl-C breaks off.\n"
          "The volume file format is described in zarn-trivia(6).\n"
          "\n"
          "Exit status: 0 when the game ends, or when --check finds the volume valid;\n"
          "1 when a volume file has problems or the terminal cannot be used; 2 for a\n"
-         "wrong command line; 255 when broken off with Ctrl-C.\n";
+         "wrong command line; 70 for an internal error; 255 when broken off with Ctrl-C.\n";
 }
 
 std::string VersionText() {
@@ -222,13 +307,14 @@ std::optional<int> RunCommandLine(const ProgramOptions& options, std::ostream& o
     for (const std::string& line : DescribeProblems(options.volumeFile, reading))
       err << line << "\n";
     if (options.mode == ProgramMode::kPlay) {
-      err << "zarn-trivia: " << options.volumeFile
+      err << "zarn-trivia: " << ShownText(options.volumeFile)
           << " is not a volume the game can play; see zarn-trivia(6)\n";
     }
     return 1;
   }
   if (options.mode == ProgramMode::kCheck) {
-    return WriteOut(options.volumeFile + ": a valid volume of 100 questions\n", out, err);
+    return WriteOut(ShownText(options.volumeFile) + ": a valid volume of 100 questions\n", out,
+                    err);
   }
   volumeFromFile = std::move(reading.volume);
   SelectVolume(volumeFromFile->Volume());

@@ -1,8 +1,9 @@
 #pragma once
 
-// The program's command line: GNU-style long options (a unique beginning of
-// one is enough, and a value may follow as "--name=VALUE" or as the next
-// argument), -h and -V, and no operands. Started without arguments the
+// The program's command line, read by getopt_long: long options (a unique
+// beginning of one is enough, and a value may follow as "--name=VALUE" or as
+// the next argument), -h and -V (which may be bundled, as in -hV), and no
+// operands. Started without arguments the
 // program plays the built-in volume and reads no file.
 
 #include <iosfwd>
@@ -22,11 +23,17 @@ struct ProgramOptions {
   // check (--check).
   std::string volumeFile;
   SpeakerSettings speaker;
+  // --no-flash: the border, the title's logo colours and the closing
+  // ordering screen's heading change at most 3 times a second, and nothing
+  // blinks.
+  bool noFlash = false;
 };
 
 struct CommandLine {
   ProgramOptions options;
-  std::string error;  // one line, empty when the command line is good
+  // One line, empty when the command line is good; what it quotes of the
+  // arguments is shown as ShownText shows it.
+  std::string error;
 };
 
 // The arguments after the program's name.

@@ -258,7 +258,10 @@ void SeedRandom(std::uint32_t seed) {
 }
 
 void SeedRandomFromClock() {
-  SeedRandom(static_cast<std::uint32_t>(platform->clock.TimeOfDay() * 2654435761u));
+  // Multiplied as unsigned, which wraps as defined: the microseconds of a
+  // day times the constant pass the signed 64-bit range within the first hour.
+  const auto micros = static_cast<std::uint64_t>(platform->clock.TimeOfDay());
+  SeedRandom(static_cast<std::uint32_t>(micros * 2654435761u));
 }
 
 void Terminate(int exitCode) {

@@ -1,6 +1,8 @@
 #include "questions/volume_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -10,43 +12,11 @@
 #include <map>
 
 #include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// Decodes the strictly valid UTF-8 character at text[position] and moves
-// past it; overlong forms, surrogates and cut-off sequences are invalid.
-std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& position) {
-  const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byteAt(position);
-  if (lead < 0x80) {
-    ++position;
-    return lead;
-  }
-  std::size_t length;
-  char32_t smallest;
-  char32_t codePoint;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, smallest = 0x80, codePoint = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, smallest = 0x800, codePoint = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, smallest = 0x10000, codePoint = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (text.size() - position < length) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    const unsigned char next = byteAt(position + i);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    codePoint = (codePoint << 6) | (next & 0x3F);
-  }
-  if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-    return std::nullopt;
-  position += length;
-  return codePoint;
-}
 
 // Code page 437 read backwards from the screen's own table. Character 0 is
 // left out: it shows as a blank, and a blank in a file is character 32.
@@ -78,27 +48,11 @@ std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
-// The start of a line as a message may quote it: whole characters only, and
-// control characters (a file could hold terminal escapes) as "?".
-std::string Shown(std::string_view line) {
+// The start of a text from the file as a message quotes it (a file could
+// hold terminal escapes, or a line of a megabyte).
+std::string Shown(std::string_view text) {
   constexpr std::size_t kShownBytes = 30;
-  std::size_t length = std::min(line.size(), kShownBytes);
-  while (length < line.size() && (static_cast<unsigned char>(line[length]) & 0xC0) == 0x80)
-    --length;
-  std::string shown;
-  for (std::size_t i = 0; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(line[i]);
-    const bool c1Control = byte == 0xC2 && i + 1 < length &&
-                           static_cast<unsigned char>(line[i + 1]) >= 0x80 &&
-                           static_cast<unsigned char>(line[i + 1]) <= 0x9F;
-    if (c1Control) {
-      shown += '?';
-      ++i;
-    } else {
-      shown += byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
-    }
-  }
-  return length < line.size() ? shown + "..." : shown;
+  return ShownText(text, kShownBytes);
 }
 
 // The question numbers that share a correct-answer position, as words.
@@ -216,7 +170,7 @@ void VolumeParser::Line(int lineNumber, std::string_view line) {
                                                                 {"comment", FieldKind::kComment}};
   const auto field = kFields.find(lower);
   if (field == kFields.end()) {
-    Problem(lineNumber, "unknown field " + Quoted(std::string(key) + ":") +
+    Problem(lineNumber, "unknown field " + Quoted(Shown(std::string(key) + ":")) +
                             "; the fields are line:, answer:, correct: and comment:");
     return;
   }
@@ -244,7 +198,7 @@ void VolumeParser::Header(int lineNumber, std::string_view rest) {
     int number = 0;
     for (char digit : digits) number = std::min(number * 10 + (digit - '0'), 1000);
     if (number < 1 || number > kQuestionCount) {
-      Problem(lineNumber, "there is no question " + std::string(digits) +
+      Problem(lineNumber, "there is no question " + Shown(digits) +
                               ": a volume has exactly 100 questions, numbered 1 to 100");
     } else if (const int first = headerLines_[number - 1]; first != 0) {
       Problem(lineNumber, "question " + std::to_string(number) +
@@ -288,6 +242,9 @@ std::string VolumeParser::Cp437(int lineNumber, std::string_view utf8) {
       firstProblem = "a tab character; use spaces";
     } else if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0)) {
       firstProblem = "the control character " + CodePointName(codePoint);
+    } else if (IsHiddenCharacter(codePoint)) {
+      firstProblem = "the invisible format character " + CodePointName(codePoint) +
+                     " has no equivalent in code page 437";
     } else {
       firstProblem = "the character " + Quoted(utf8.substr(start, position - start)) + " (" +
                      CodePointName(codePoint) + ") has no equivalent in code page 437";
@@ -526,6 +483,31 @@ std::string OverSizeMessage(std::uintmax_t size) {
          std::to_string(kMaxVolumeFileBytes) + " bytes)";
 }
 
+std::string CannotBeRead(int error) {
+  return "cannot be read (" + std::string(std::strerror(error)) + ")";
+}
+
+std::string NotARegularFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory, not a volume file";
+  const char* kind = S_ISFIFO(mode)                   ? "a named pipe"
+                     : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                     : S_ISSOCK(mode)                 ? "a socket"
+                                                      : "a special file";
+  return std::string(kind) + ", not a regular file; a volume is read from a regular file only";
+}
+
+// A file whose line ends are mostly a carriage return alone reads as one
+// long line; its author is told why instead of being told that the file
+// has no questions.
+bool EndsLinesInCarriageReturns(std::string_view bytes) {
+  std::size_t loneReturns = 0;
+  for (std::size_t at = bytes.find('\r'); at != std::string_view::npos;
+       at = bytes.find('\r', at + 1)) {
+    if (at + 1 == bytes.size() || bytes[at + 1] != '\n') ++loneReturns;
+  }
+  return loneReturns > static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
 }  // namespace
 
 VolumeReading ParseVolume(std::string_view bytes) {
@@ -539,6 +521,10 @@ VolumeReading ParseVolume(std::string_view bytes) {
     VolumeReading reading;
     reading.problems.push_back(std::move(*invalid));
     return reading;
+  }
+  if (EndsLinesInCarriageReturns(bytes)) {
+    return FileProblem(
+        "the lines end in a carriage return (CR) alone; save the file with LF or CR LF line ends");
   }
 
   VolumeParser parser;
@@ -554,24 +540,50 @@ VolumeReading ParseVolume(std::string_view bytes) {
 }
 
 VolumeReading ReadVolumeFile(const std::string& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0) {
-    if (errno == ENOENT) return FileProblem("no such file");
-    return FileProblem("cannot be read (" + std::string(std::strerror(errno)) + ")");
+  // Opened without waiting, so that a named pipe without a writer is
+  // refused at once instead of blocking; the kind is told by the open file
+  // itself, which cannot be swapped for another after the check.
+  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (file < 0) {
+    const int openError = errno;
+    if (openError == ENOENT) return FileProblem("no such file");
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+      return FileProblem(NotARegularFile(status.st_mode));
+    return FileProblem(CannotBeRead(openError));
   }
-  if (S_ISDIR(status.st_mode)) return FileProblem("a directory, not a volume file");
-  if (S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) > kMaxVolumeFileBytes)
+  struct stat status {};
+  if (fstat(file, &status) != 0) {
+    const int statError = errno;
+    close(file);
+    return FileProblem(CannotBeRead(statError));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    close(file);
+    return FileProblem(NotARegularFile(status.st_mode));
+  }
+  if (static_cast<std::uintmax_t>(status.st_size) > kMaxVolumeFileBytes) {
+    close(file);
     return FileProblem(OverSizeMessage(static_cast<std::uintmax_t>(status.st_size)));
+  }
+  fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
 
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return FileProblem("cannot be read (" + std::string(std::strerror(errno)) + ")");
-  // One byte past the limit tells an oversized pipe or device from a full one.
+  // One byte past the limit tells a file that grew past it (or one whose
+  // size is not known beforehand, like those in /proc) from a full one.
   std::string bytes(kMaxVolumeFileBytes + 1, '\0');
-  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-  const bool failed = std::ferror(file) != 0;
-  const int readError = errno;
-  std::fclose(file);
-  if (failed) return FileProblem("cannot be read (" + std::string(std::strerror(readError)) + ")");
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t count = read(file, bytes.data() + got, bytes.size() - got);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      const int readError = errno;
+      close(file);
+      return FileProblem(CannotBeRead(readError));
+    }
+    got += static_cast<std::size_t>(count);
+  }
+  close(file);
   if (got > kMaxVolumeFileBytes) {
     return FileProblem("the file is over 1 MiB long; a volume file is at most 1 MiB (" +
                        std::to_string(kMaxVolumeFileBytes) + " bytes)");
@@ -581,7 +593,7 @@ VolumeReading ReadVolumeFile(const std::string& path) {
 }
 
 std::string FormatProblem(std::string_view fileName, const VolumeProblem& problem) {
-  std::string text(fileName);
+  std::string text = ShownText(fileName);
   if (problem.line > 0) text += ":" + std::to_string(problem.line);
   return text + ": " + problem.message;
 }
@@ -591,8 +603,8 @@ std::vector<std::string> DescribeProblems(std::string_view fileName, const Volum
   for (const VolumeProblem& problem : reading.problems)
     lines.push_back(FormatProblem(fileName, problem));
   if (reading.unlistedProblems > 0) {
-    lines.push_back(std::string(fileName) + ": " +
-                    Plural(reading.unlistedProblems, "more problem") + " not listed");
+    lines.push_back(ShownText(fileName) + ": " + Plural(reading.unlistedProblems, "more problem") +
+                    " not listed");
   }
   return lines;
 }

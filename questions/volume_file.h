@@ -48,10 +48,12 @@ struct VolumeReading {
 // Reads a volume from the bytes of a file.
 VolumeReading ParseVolume(std::string_view bytes);
 
-// Reads a volume file; a file that cannot be read gets one problem.
+// Reads a volume file; a file that cannot be read, or that is not a regular
+// file (a named pipe, a device), gets one problem.
 VolumeReading ReadVolumeFile(const std::string& path);
 
-// "FILE:LINE: message", or "FILE: message" for the file as a whole.
+// "FILE:LINE: message", or "FILE: message" for the file as a whole; the
+// file's name is shown as ShownText shows it.
 std::string FormatProblem(std::string_view fileName, const VolumeProblem& problem);
 
 // Every line to show for a failed reading: the listed problems and, when

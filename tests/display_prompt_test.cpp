@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "console/console.h"
 #include "console/primitives.h"
@@ -131,6 +132,11 @@ TEST(DisplayPrompt, TheGeneratorDependsOnTheTimeOfDayAndOnTheAnswerTime) {
   EXPECT_EQ(drawAfterPrompt(nineOClock, 700), reference);
   EXPECT_NE(drawAfterPrompt(nineOClock, 1300), reference);
   EXPECT_NE(drawAfterPrompt(nineOClock + 1'000'000, 700), reference);
+  // Any time of the day seeds it, the last microsecond as well as midnight.
+  std::set<int> draws;
+  for (const std::int64_t timeOfDay : {0LL, 3'500'000'000LL, 86'399'999'999LL})
+    draws.insert(drawAfterPrompt(timeOfDay, 700));
+  EXPECT_EQ(draws.size(), 3u);
 }
 
 }  // namespace

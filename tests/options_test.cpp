@@ -29,27 +29,41 @@ TEST(CommandLine, GoodOptionsInTheirSpellings) {
     std::string file;
     int level;
     bool muted;
+    bool noFlash;
     bool help;
     bool version;
   } cases[] = {
-      {{"--questions", "v.txt"}, ProgramMode::kPlay, "v.txt", 25, false, false, false},
-      {{"--questions=v.txt", "--mute"}, ProgramMode::kPlay, "v.txt", 25, true, false, false},
-      {{"--sound-level", "0"}, ProgramMode::kPlay, "", 0, false, false, false},
-      {{"--sound-level=100", "--mute"}, ProgramMode::kPlay, "", 100, true, false, false},
-      {{"--sound=7"}, ProgramMode::kPlay, "", 7, false, false, false},
+      {{"--questions", "v.txt"}, ProgramMode::kPlay, "v.txt", 25, false, false, false, false},
+      {{"--questions=v.txt", "--mute"}, ProgramMode::kPlay, "v.txt", 25, true, false, false, false},
+      {{"--qu", "v.txt", "--no-flash"}, ProgramMode::kPlay, "v.txt", 25, false, true, false, false},
+      {{"--sound-level", "0"}, ProgramMode::kPlay, "", 0, false, false, false, false},
+      {{"--sound-level=100", "--no"}, ProgramMode::kPlay, "", 100, false, true, false, false},
+      {{"--sound=7"}, ProgramMode::kPlay, "", 7, false, false, false, false},
       {{"--check", "-weird-name.txt"},
        ProgramMode::kCheck,
        "-weird-name.txt",
        25,
        false,
        false,
+       false,
        false},
-      {{"--export"}, ProgramMode::kExport, "", 25, false, false, false},
-      {{"--export", "--export"}, ProgramMode::kExport, "", 25, false, false, false},
-      {{"-h"}, ProgramMode::kPlay, "", 25, false, true, false},
-      {{"--he"}, ProgramMode::kPlay, "", 25, false, true, false},
-      {{"-V", "--mute"}, ProgramMode::kPlay, "", 25, true, false, true},
-      {{"--mute", "--"}, ProgramMode::kPlay, "", 25, true, false, false},
+      {{"--check=--mute"}, ProgramMode::kCheck, "--mute", 25, false, false, false, false},
+      {{"--export"}, ProgramMode::kExport, "", 25, false, false, false, false},
+      {{"--export", "--export"}, ProgramMode::kExport, "", 25, false, false, false, false},
+      {{"-h"}, ProgramMode::kPlay, "", 25, false, false, true, false},
+      {{"--he"}, ProgramMode::kPlay, "", 25, false, false, true, false},
+      {{"-hV"}, ProgramMode::kPlay, "", 25, false, false, true, true},
+      {{"-VhV"}, ProgramMode::kPlay, "", 25, false, false, true, true},
+      {{"-V", "--mute"}, ProgramMode::kPlay, "", 25, true, false, false, true},
+      {{"--mute", "--"}, ProgramMode::kPlay, "", 25, true, false, false, false},
+      {{"--no-flash", "--no-flash", "--mute", "--mute"},
+       ProgramMode::kPlay,
+       "",
+       25,
+       true,
+       true,
+       false,
+       false},
   };
   for (const auto& expected : cases) {
     const CommandLine line = ParseCommandLine(expected.arguments);
@@ -59,6 +73,7 @@ TEST(CommandLine, GoodOptionsInTheirSpellings) {
     EXPECT_EQ(line.options.volumeFile, expected.file);
     EXPECT_EQ(line.options.speaker.level, expected.level);
     EXPECT_EQ(line.options.speaker.muted, expected.muted);
+    EXPECT_EQ(line.options.noFlash, expected.noFlash);
     EXPECT_EQ(line.options.help, expected.help);
     EXPECT_EQ(line.options.version, expected.version);
   }
@@ -67,12 +82,17 @@ TEST(CommandLine, GoodOptionsInTheirSpellings) {
 TEST(CommandLine, BadOptionsGetOneLine) {
   const struct {
     std::vector<std::string> arguments;
-    const char* error;
+    std::string error;
   } cases[] = {
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"--frob=3"}, "unknown option '--frob'"},
+      {{"--mutex"}, "unknown option '--mutex'"},
       {{"-x"}, "unknown option '-x'"},
-      {{"-help"}, "unknown option '-help'"},
+      {{"-hx"}, "unknown option '-x'"},
+      {{"-help"}, "unknown option '-e'"},
       {{"volume.txt"},
+       "unexpected argument 'volume.txt'; to play the volume in a file, use --questions FILE"},
+      {{"--mute", "volume.txt"},
        "unexpected argument 'volume.txt'; to play the volume in a file, use --questions FILE"},
       {{"-"}, "unexpected argument '-'; to play the volume in a file, use --questions FILE"},
       {{"--", "--mute"},
@@ -89,18 +109,32 @@ TEST(CommandLine, BadOptionsGetOneLine) {
       {{"--sound-level", "1", "--sound-level", "2"}, "option '--sound-level' is given twice"},
       {{"--questions"}, "option '--questions' needs a file name"},
       {{"--questions="}, "option '--questions' needs a file name"},
+      {{"--questions", "-"},
+       "option '--questions' reads a file, not standard input ('-'); for a file named -, write "
+       "./-"},
       {{"--check", "a", "--check", "b"}, "option '--check' is given twice"},
       {{"--mute=yes"}, "option '--mute' takes no value"},
+      {{"--no-f=1"}, "option '--no-flash' takes no value"},
       {{"--export=out.txt"}, "option '--export' takes no value"},
+      {{"--help=me"}, "option '--help' takes no value"},
       {{"--check", "a", "--export"}, "--questions, --check and --export cannot be used together"},
       {{"--export", "--questions", "a"},
        "--questions, --check and --export cannot be used together"},
       {{"--questions", "a", "--check", "a"},
        "--questions, --check and --export cannot be used together"},
+      {{"--mute", "--sound-level", "50"}, "--mute and --sound-level cannot be used together"},
+      {{"--sound-level=0", "--mute"}, "--mute and --sound-level cannot be used together"},
       {{"--help", "--nope"}, "unknown option '--nope'"},
+      // What an argument holds is quoted short, and shown, never sent raw.
+      {{"--\x1b[2J\x1b]0;owned\x07"}, "unknown option '--?[2J?]0;owned?'"},
+      {{"\u202Etxt.exe"},
+       "unexpected argument '?txt.exe'; to play the volume in a file, use --questions FILE"},
+      {{"--sound-level", "\x9B[m"},
+       "option '--sound-level' takes a whole number from 0 to 100, not '?[m'"},
+      {{"--" + std::string(100'000, 'z')}, "unknown option '--" + std::string(58, 'z') + "...'"},
   };
   for (const auto& expected : cases) {
-    SCOPED_TRACE(expected.arguments[0]);
+    SCOPED_TRACE(expected.arguments[0].substr(0, 40));
     const CommandLine line = ParseCommandLine(expected.arguments);
     EXPECT_EQ(line.error, expected.error);
     EXPECT_EQ(line.error.find('\n'), std::string::npos);
@@ -109,9 +143,14 @@ TEST(CommandLine, BadOptionsGetOneLine) {
 
 TEST(CommandLine, UsageAndHelpNameEveryOption) {
   const std::string help = HelpText();
-  for (const char* option : {"--questions FILE", "--check FILE", "--export", "--mute",
-                             "--sound-level N", "--help", "--version"})
+  for (const char* option : {"      --questions FILE  play", "      --check FILE      check",
+                             "      --export          write", "      --mute            play",
+                             "      --sound-level N   the", "      --no-flash        the border",
+                             "  -h, --help            show", "  -V, --version         show"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
+  for (std::size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos;
+       start = end + 1)
+    EXPECT_LE(end - start, 79u) << help.substr(start, end - start);
   EXPECT_TRUE(UsageText().starts_with("Usage: zarn-trivia"));
   EXPECT_NE(UsageText().find("--help"), std::string::npos);
   EXPECT_TRUE(VersionText().starts_with("zarn-trivia "));
@@ -225,8 +264,22 @@ TEST_F(CommandLineRun, AFileWithProblemsNeverStartsAGame) {
   EXPECT_EQ(QuestionLine(1, 1), before);
 }
 
+TEST_F(CommandLineRun, AFileNameIsShownNeverSentRaw) {
+  const std::string path = Write("a\x1b[2J\xE2\x80\xAE.txt", "question 1\n");
+  const std::string shown = (directory_ / "a?[2J?.txt").string();
+  const CommandRun play = RunWith({"--questions", path});
+  EXPECT_EQ(play.exitCode, 1);
+  EXPECT_NE(play.err.find(shown + ":1: question 1 has no question line"), std::string::npos);
+  EXPECT_NE(play.err.find("zarn-trivia: " + shown + " is not a volume"), std::string::npos);
+  EXPECT_EQ(play.err.find('\x1b'), std::string::npos);
+  EXPECT_EQ(play.err.find("\xE2\x80\xAE"), std::string::npos);
+  const CommandRun check = RunWith({"--check", Write("b\x1b[2J.txt", WriteVolume(kVolumeOne))});
+  EXPECT_EQ(check.exitCode, 0);
+  EXPECT_EQ(check.out, (directory_ / "b?[2J.txt").string() + ": a valid volume of 100 questions\n");
+}
+
 TEST_F(CommandLineRun, PlayingTheBuiltInVolumeTouchesNoFile) {
-  const CommandRun play = RunWith({"--mute", "--sound-level", "40"});
+  const CommandRun play = RunWith({"--mute", "--no-flash"});
   EXPECT_EQ(play.exitCode, std::nullopt);
   EXPECT_EQ(play.out + play.err, "");
 }

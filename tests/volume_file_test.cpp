@@ -1,11 +1,14 @@
 #include "questions/volume_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include "console/utf8.h"
 
 namespace {
 
@@ -54,6 +57,11 @@ std::string Repeat(std::string_view unit, int count) {
   return text;
 }
 
+std::string CarriageReturnsOnly(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', '\r');
+  return text;
+}
+
 ::testing::AssertionResult HasProblem(const VolumeReading& reading, int line,
                                       std::string_view message) {
   for (const VolumeProblem& problem : reading.problems) {
@@ -72,7 +80,7 @@ struct MalformedBlock {
   int question;
   std::string block;
   int line;  // counted from the block's header, which is 0
-  const char* message;
+  std::string message;
   std::size_t problems = 1;
 };
 
@@ -272,6 +280,27 @@ INSTANTIATE_TEST_SUITE_P(
             "ControlCharacter", 5,
             "question 5\nline: a\ncorrect: a\nanswer: b\x07\nanswer: c\nanswer: d\ncomment: c\n", 3,
             "the control character U+0007"},
+        MalformedBlock{"FormatCharacter", 5,
+                       "question 5\nline: a\ncorrect: txt.\u202Eexe\nanswer: b\nanswer: c\nanswer: "
+                       "d\ncomment: c\n",
+                       2,
+                       "the invisible format character U+202E has no equivalent in code page 437"},
+        MalformedBlock{
+            "FormatCharacterInTextWithoutField", 5,
+            "question 5\nline: a\nabc\u202Edef\ncorrect: a\nanswer: b\nanswer: c\nanswer: "
+            "d\ncomment: c\n",
+            2, "found \"abc?def\""},
+        MalformedBlock{"HugeUnknownField", 5,
+                       "question 5\nline: a\n" + Repeat("x", 100'000) +
+                           ": b\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: c\n",
+                       2, "unknown field \"" + Repeat("x", 30) + "...\"; the fields are"},
+        MalformedBlock{"HugeQuestionNumber", 5,
+                       "question " + Repeat("9", 100'000) +
+                           "\nline: a\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: c\n",
+                       0,
+                       "there is no question " + Repeat("9", 30) +
+                           "...: a volume has exactly 100 questions, numbered 1 to 100",
+                       2},
         MalformedBlock{
             "LoneCarriageReturn", 5,
             "question 5\nline: a\rb\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: c\n", 1,
@@ -306,6 +335,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MalformedFile{"Empty", "", 0, "the file is empty"},
         MalformedFile{"OnlyComments", "# nothing yet\n\n   \n", 0, "the file has no questions"},
+        MalformedFile{"CarriageReturnLineEnds", CarriageReturnsOnly(ValidVolume()), 0,
+                      "the lines end in a carriage return (CR) alone; save the file with LF or "
+                      "CR LF line ends"},
+        MalformedFile{"CarriageReturnLineEndsAndOneLineFeed",
+                      CarriageReturnsOnly(ValidVolume()) + "\n", 0,
+                      "the lines end in a carriage return (CR) alone"},
         MalformedFile{"Binary", "question 1\nline: \0\x01\x02"s, 0,
                       "a binary file (it holds NUL bytes), not a volume text"},
         MalformedFile{
@@ -428,6 +463,28 @@ TEST(VolumeFile, ManyProblemsAreCountedPastTheListedOnes) {
 TEST(VolumeFile, ProblemsNameTheFileAndTheLine) {
   EXPECT_EQ(FormatProblem("my.txt", {12, "a fifth answer"}), "my.txt:12: a fifth answer");
   EXPECT_EQ(FormatProblem("my.txt", {0, "the file is empty"}), "my.txt: the file is empty");
+  EXPECT_EQ(FormatProblem("a\x1b]0;x\x07\xE2\x80\xAE.txt", {3, "a fifth answer"}),
+            "a?]0;x??.txt:3: a fifth answer");
+  const VolumeReading many = ParseVolume(Repeat("hint: x\n", 60));
+  EXPECT_EQ(DescribeProblems("\x1b[2J", many).back(), "?[2J: 11 more problems not listed");
+}
+
+// Whatever a file holds, a problem quotes only a short and harmless piece of it.
+TEST(VolumeFile, EveryProblemQuotesTheFileShortAndShownSafely) {
+  const std::string longLine = Repeat("\xE2\x80\xAE\x1b[31m", 20'000);
+  const std::string hostile[] = {
+      "question 1\n" + longLine + "\n",
+      "question 1\n" + Repeat("q", 500'000) + ":\n",
+      "question " + Repeat("1", 500'000) + "\n",
+      "question 1\nline: " + longLine + "\ncorrect: " + longLine + "\ncomment: " + longLine,
+      "question 1\nline\x1b[2J: a\nLINE: " + Repeat("\xE2\x80\x8B", 1000) + "\n",
+  };
+  for (const std::string& text : hostile) {
+    for (const std::string& line : DescribeProblems("v.txt", ParseVolume(text))) {
+      EXPECT_LE(line.size(), 200u) << line.substr(0, 200);
+      EXPECT_EQ(ShownText(line), line);
+    }
+  }
 }
 
 TEST(VolumeFile, LoadedTextsOutliveAMove) {
@@ -486,6 +543,12 @@ class VolumeFileOnDisk : public ::testing::Test {
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
   }
+  // A named pipe that nobody writes to: reading it would wait for ever.
+  std::string Fifo(const std::string& name) {
+    const std::filesystem::path path = directory_ / name;
+    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+    return path.string();
+  }
 
   std::filesystem::path directory_;
 };
@@ -507,6 +570,9 @@ TEST_F(VolumeFileOnDisk, FilesThatCannotBeReadGetOneLine) {
        "the file is 1048586 bytes long; a volume file is at most 1 MiB (1048576 bytes)"},
       {Write("empty.txt", ""), "the file is empty"},
       {Write("plain.txt", "x") + "/below", "cannot be read (Not a directory)"},
+      {Fifo("no-writer.fifo"),
+       "a named pipe, not a regular file; a volume is read from a regular file only"},
+      {"/dev/null", "a device, not a regular file; a volume is read from a regular file only"},
   };
   for (const auto& fault : cases) {
     const VolumeReading reading = ReadVolumeFile(fault.path);

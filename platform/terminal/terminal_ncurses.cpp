@@ -24,6 +24,7 @@
 
 #include "console/cp437.h"
 #include "console/monitor.h"
+#include "console/utf8.h"
 #include "platform/terminal/terminal_codes.h"
 
 namespace {
@@ -254,15 +255,15 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
   std::setlocale(LC_ALL, "");
   int setupError = 0;
   if (setupterm(termName, STDOUT_FILENO, &setupError) != OK) {
-    error = std::string("zarn-trivia needs a terminal type it knows, and TERM=") + termName +
+    error = "zarn-trivia needs a terminal type it knows, and TERM=" + ShownText(termName, 40) +
             " is not one";
     return nullptr;
   }
   const bool placesCursor = Capability("cup") != nullptr;
   del_curterm(cur_term);
   if (!placesCursor) {
-    error = std::string("zarn-trivia needs a terminal that can place its cursor, and TERM=") +
-            termName + " cannot";
+    error = "zarn-trivia needs a terminal that can place its cursor, and TERM=" +
+            ShownText(termName, 40) + " cannot";
     return nullptr;
   }
   if (wakePipe[0] < 0 && pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) {
