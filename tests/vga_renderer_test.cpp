@@ -181,7 +181,7 @@ TEST(VgaRenderer, CursorScanLinesScaledToTheSixteenLineCell) {
            {true, 5, 2, 1, 0},  // start below end: no cursor on a VGA
        }) {
     Screen screen;
-    screen.colourMode = c.colour;
+    screen.colourTextMode = c.colour;
     screen.SetCursorLines(c.start, c.end);
     const CursorLines lines = CursorLinesOf(screen);
     EXPECT_EQ(lines.Hidden(), c.first > c.last) << c.start << "," << c.end;
@@ -276,7 +276,7 @@ TEST(VgaRenderer, BrownIsTheVgaBrownAndTheBorderTakesItsColour) {
   EXPECT_EQ(image.At(kBorderWidth, kBorderHeight), 0xAA5500u);
   EXPECT_EQ(image.At(0, 0), 0xAA5500u);
   EXPECT_EQ(image.At(kImageWidth - 1, kImageHeight - 1), 0xAA5500u);
-  screen.colourMode = false;
+  screen.colourTextMode = false;
   EXPECT_EQ(Rendered(screen, kShownPhase).At(0, 0), 0u) << "a monochrome monitor has no border";
 }
 

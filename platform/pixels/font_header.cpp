@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/screen.h"
+#include "console/cp437.h"
 
 namespace {
 

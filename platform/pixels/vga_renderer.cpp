@@ -51,8 +51,8 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
 }
 
 bool CursorOnScreen(const Screen& screen) {
-  return screen.cursorColumn >= 1 && screen.cursorColumn <= kScreenColumns &&
-         screen.cursorRow >= 1 && screen.cursorRow <= kScreenRows;
+  return screen.cursorScreenColumn >= 1 && screen.cursorScreenColumn <= kScreenColumns &&
+         screen.cursorScreenRow >= 1 && screen.cursorScreenRow <= kScreenRows;
 }
 
 // Characters 192 to 223, the line-drawing ones, repeat their eighth column
@@ -89,7 +89,7 @@ CursorLines CursorLinesOf(const Screen& screen) {
   const int end = screen.cursorEndLine & 0x1F;
   // The VGA shows no cursor whose start lies below its end.
   if (start > end) return {1, 0};
-  const int sourceLines = screen.colourMode ? 8 : 14;
+  const int sourceLines = screen.colourTextMode ? 8 : 14;
   const int first = start * kCellHeight / sourceLines;
   const int last = std::min((end + 1) * kCellHeight / sourceLines - 1, kCellHeight - 1);
   if (first >= kCellHeight) return {1, 0};
@@ -112,7 +112,7 @@ CellColours ColoursOf(Attribute attribute, bool colourMode, Tint tint) {
 
 std::uint32_t BorderColourOf(const Screen& screen) {
   // A monochrome monitor shows no overscan colour.
-  return screen.colourMode ? kPaletteRgb[screen.border & 0x0F] : 0;
+  return screen.colourTextMode ? kPaletteRgb[screen.overscanColour & 0x0F] : 0;
 }
 
 void Render(const Screen& screen, Micros time, const RenderSettings& settings,
@@ -134,12 +134,12 @@ void Render(const Screen& screen, Micros time, const RenderSettings& settings,
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Cell& cell = screen.At(column, row);
-      const CellColours colours = ColoursOf(cell.attribute, screen.colourMode, settings.tint);
+      const CellColours colours = ColoursOf(cell.attribute, screen.colourTextMode, settings.tint);
       const bool hidden = colours.blink && !phases.textShown;
       const auto& glyph = kVgaFont[cell.character];
       const bool repeat = RepeatsEighthColumn(cell.character);
       const bool cursorHere =
-          cursorDrawn && column == screen.cursorColumn && row == screen.cursorRow;
+          cursorDrawn && column == screen.cursorScreenColumn && row == screen.cursorScreenRow;
       std::uint32_t* origin = out.data() + (kBorderHeight + (row - 1) * kCellHeight) * kImageWidth +
                               kBorderWidth + (column - 1) * kCellWidth;
       for (int line = 0; line < kCellHeight; ++line) {
