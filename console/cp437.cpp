@@ -1,5 +1,11 @@
 #include "console/cp437.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "console/utf8.h"
+
 namespace {
 
 // Code page 437 as UTF-8.
@@ -44,4 +50,25 @@ constexpr std::string_view kCp437[256] = {
 
 std::string_view Cp437ToUtf8(std::uint8_t character) {
   return kCp437[character];
+}
+
+char32_t Cp437ToUnicode(std::uint8_t character) {
+  return DecodeUtf8(kCp437[character]).codePoint;
+}
+
+std::optional<std::uint8_t> Cp437FromUnicode(char32_t codePoint) {
+  // Character 0 is left out: its blank is character 32's.
+  static const auto byCodePoint = [] {
+    std::array<std::pair<char32_t, std::uint8_t>, 255> pairs{};
+    for (int character = 1; character < 256; ++character) {
+      const auto byte = static_cast<std::uint8_t>(character);
+      pairs[character - 1] = {Cp437ToUnicode(byte), byte};
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+  }();
+  const auto found = std::lower_bound(byCodePoint.begin(), byCodePoint.end(),
+                                      std::pair{codePoint, std::uint8_t{0}});
+  if (found == byCodePoint.end() || found->first != codePoint) return std::nullopt;
+  return found->second;
 }

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
-// The Unicode look-alike of a code-page-437 character, as UTF-8; character 0
-// shows as a blank, as on the PC.
+// The Unicode look-alike of a code-page-437 character, as UTF-8 and as a
+// code point; character 0 shows as a blank, as on the PC.
 std::string_view Cp437ToUtf8(std::uint8_t character);
+char32_t Cp437ToUnicode(std::uint8_t character);
+
+// The code-page-437 character whose look-alike is `codePoint`: a blank is
+// character 32, and a control character has none.
+std::optional<std::uint8_t> Cp437FromUnicode(char32_t codePoint);
 
 // The code-page-437 characters the screens draw with, as one-character texts
 // ready for WriteText.

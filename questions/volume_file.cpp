@@ -18,22 +18,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Code page 437 read backwards from the screen's own table. Character 0 is
-// left out: it shows as a blank, and a blank in a file is character 32.
-const std::map<char32_t, char>& Cp437ByCodePoint() {
-  static const std::map<char32_t, char> table = [] {
-    std::map<char32_t, char> byCodePoint;
-    for (int character = 1; character < 256; ++character) {
-      const std::string_view glyph = Cp437ToUtf8(static_cast<std::uint8_t>(character));
-      std::size_t position = 0;
-      if (auto codePoint = DecodeUtf8(glyph, position))
-        byCodePoint.emplace(*codePoint, static_cast<char>(character));
-    }
-    return byCodePoint;
-  }();
-  return table;
-}
-
 std::string CodePointName(char32_t codePoint) {
   char name[16];
   std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
@@ -223,7 +207,6 @@ void VolumeParser::Header(int lineNumber, std::string_view rest) {
 }
 
 std::string VolumeParser::Cp437(int lineNumber, std::string_view utf8) {
-  const auto& table = Cp437ByCodePoint();
   std::string text;
   std::string firstProblem;
   std::size_t problemCount = 0;
@@ -231,9 +214,8 @@ std::string VolumeParser::Cp437(int lineNumber, std::string_view utf8) {
     const std::size_t start = position;
     // The bytes were checked as UTF-8 before any line was read.
     const char32_t codePoint = *DecodeUtf8(utf8, position);
-    const auto found = table.find(codePoint);
-    if (found != table.end()) {
-      text += found->second;
+    if (const std::optional<std::uint8_t> character = Cp437FromUnicode(codePoint)) {
+      text += static_cast<char>(*character);
       continue;
     }
     text += '?';

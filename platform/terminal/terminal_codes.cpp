@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -347,26 +348,6 @@ std::size_t DecodeEscape(std::string_view bytes, bool restMayFollow,
   return 1;
 }
 
-// The length of the UTF-8 character that `lead` begins, 0 if none.
-std::size_t Utf8Length(std::uint8_t lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// Whether `byte` may follow `lead` at position `index` of a UTF-8 character,
-// shutting out overlong forms, surrogates and code points past U+10FFFF.
-bool Utf8Follows(std::uint8_t lead, std::size_t index, std::uint8_t byte) {
-  if (byte < 0x80 || byte > 0xBF) return false;
-  if (index != 1) return true;
-  if (lead == 0xE0) return byte >= 0xA0;
-  if (lead == 0xED) return byte < 0xA0;
-  if (lead == 0xF0) return byte >= 0x90;
-  if (lead == 0xF4) return byte < 0x90;
-  return true;
-}
-
 // A character outside ASCII; 0 while its UTF-8 form may still grow.
 std::size_t DecodeNonAscii(std::string_view bytes, bool utf8, bool restMayFollow,
                            std::vector<TerminalInput>& inputs) {
@@ -374,16 +355,17 @@ std::size_t DecodeNonAscii(std::string_view bytes, bool utf8, bool restMayFollow
   std::optional<std::uint8_t> character;
   std::size_t length = 1;
   if (utf8) {
-    length = Utf8Length(lead);
-    if (length == 0) return 1;
-    char32_t codePoint = lead & (0x7F >> length);
-    for (std::size_t index = 1; index < length; ++index) {
-      if (index >= bytes.size()) return restMayFollow ? 0 : bytes.size();
-      const auto byte = static_cast<std::uint8_t>(bytes[index]);
-      if (!Utf8Follows(lead, index, byte)) return 1;
-      codePoint = (codePoint << 6) | (byte & 0x3F);
+    const Utf8Character decoded = DecodeUtf8(bytes);
+    switch (decoded.status) {
+      case Utf8Character::Status::kInvalid:
+        return 1;
+      case Utf8Character::Status::kCutShort:
+        return restMayFollow ? 0 : bytes.size();
+      case Utf8Character::Status::kWhole:
+        break;
     }
-    character = Cp437FromUnicode(codePoint);
+    length = decoded.length;
+    character = Cp437FromUnicode(decoded.codePoint);
   } else if (const std::wint_t wide = std::btowc(lead); wide != WEOF) {
     character = Cp437FromUnicode(static_cast<char32_t>(wide));
   }
@@ -417,17 +399,6 @@ std::size_t DecodeOne(std::string_view bytes, bool utf8, bool restMayFollow,
       break;
   }
   return 1;
-}
-
-// Decodes a UTF-8 text of one character.
-char32_t CodePointOf(std::string_view utf8) {
-  const auto lead = static_cast<std::uint8_t>(utf8[0]);
-  const std::size_t length = lead < 0x80 ? 1 : Utf8Length(lead);
-  char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t index = 1; index < length && index < utf8.size(); ++index) {
-    codePoint = (codePoint << 6) | (static_cast<std::uint8_t>(utf8[index]) & 0x3F);
-  }
-  return codePoint;
 }
 
 constexpr std::string_view kAsciiBelowSpace = " oov***o#oOoodd*><|!PS_|^v><L-^v";
@@ -466,22 +437,6 @@ std::size_t DecodeTerminalInput(std::string_view bytes, bool utf8, bool restMayF
     used += taken;
   }
   return used;
-}
-
-std::optional<std::uint8_t> Cp437FromUnicode(char32_t codePoint) {
-  if (codePoint < 0x80) return static_cast<std::uint8_t>(codePoint);
-  static const auto table = [] {
-    std::array<std::pair<char32_t, std::uint8_t>, 256> pairs{};
-    for (int character = 0; character < 256; ++character) {
-      const auto byte = static_cast<std::uint8_t>(character);
-      pairs[character] = {CodePointOf(Cp437ToUtf8(byte)), byte};
-    }
-    std::sort(pairs.begin(), pairs.end());
-    return pairs;
-  }();
-  auto found = std::lower_bound(table.begin(), table.end(), std::pair{codePoint, std::uint8_t{0}});
-  if (found == table.end() || found->first != codePoint) return std::nullopt;
-  return found->second;
 }
 
 Cp437Fallback Cp437FallbackFor(std::uint8_t character) {

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,9 +31,6 @@ struct TerminalInput {
 // set, and reach the game as their code-page-437 counterparts, if any.
 std::size_t DecodeTerminalInput(std::string_view bytes, bool utf8, bool restMayFollow,
                                 std::vector<TerminalInput>& inputs);
-
-// The code-page-437 character whose Unicode look-alike is `codePoint`.
-std::optional<std::uint8_t> Cp437FromUnicode(char32_t codePoint);
 
 // How a code-page-437 character is shown without Unicode: the terminfo
 // line-drawing letter of the alternate character set ('\0' if none fits) and
