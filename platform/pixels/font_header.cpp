@@ -11,12 +11,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace {
 
@@ -31,17 +33,6 @@ std::uint32_t Le32(const std::string& bytes, std::size_t at) {
   std::uint32_t value = 0;
   for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
   return value;
-}
-
-// Decodes one UTF-8 sequence at bytes[at], advancing at; 0 for a bad one.
-char32_t DecodeUtf8(std::string_view bytes, std::size_t& at) {
-  const auto lead = static_cast<std::uint8_t>(bytes[at++]);
-  int more = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-  char32_t value = more == 0 ? lead : lead & (0x3F >> more);
-  for (; more > 0 && at < bytes.size(); --more) {
-    value = value << 6 | (static_cast<std::uint8_t>(bytes[at++]) & 0x3F);
-  }
-  return more == 0 ? value : 0;
 }
 
 bool Fail(const std::string& message) {
@@ -100,8 +91,10 @@ bool ReadPsf2(const std::string& bytes, Font& font) {
       ++at;
     } else if (lead == 0xFE) {
       while (at < bytes.size() && bytes[at] != '\xFF') ++at;
+    } else if (const std::optional<char32_t> codePoint = DecodeUtf8(bytes, at)) {
+      font.glyphOf.emplace(*codePoint, static_cast<int>(glyph));
     } else {
-      font.glyphOf.emplace(DecodeUtf8(bytes, at), static_cast<int>(glyph));
+      ++at;
     }
   }
   return true;
@@ -131,9 +124,7 @@ int main(int argc, char** argv) {
       << "#pragma once\n#include <array>\n#include <cstdint>\n"
       << "inline constexpr std::array<std::array<std::uint8_t, 16>, 256> kVgaFont = {{\n";
   for (int character = 0; character < 256; ++character) {
-    const std::string_view utf8 = Cp437ToUtf8(static_cast<std::uint8_t>(character));
-    std::size_t at = 0;
-    const char32_t codePoint = DecodeUtf8(utf8, at);
+    const char32_t codePoint = Cp437ToUnicode(static_cast<std::uint8_t>(character));
     const auto found = font.glyphOf.find(codePoint);
     if (found == font.glyphOf.end()) {
       Fail("the font has no glyph for code page 437 character " + std::to_string(character));
