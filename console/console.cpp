@@ -219,7 +219,7 @@ Micros WaitStart() {
 }  // namespace
 
 void StartTone(int hz) {
-  if (hz <= 18) return;
+  if (hz < kLowestTone) return;
   platform->speaker.StartTone(hz, Now());
   lastWaitDeadline = WaitStart() + kToneChangeCost;
   platform->clock.SleepUntil(lastWaitDeadline);

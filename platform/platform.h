@@ -62,6 +62,10 @@ class Keyboard {
   virtual bool TakeBreak() = 0;
 };
 
+// The lowest tone the speaker plays: a tone of 18 Hz or less changes nothing,
+// costing the console no time and sounding nothing.
+inline constexpr int kLowestTone = 19;
+
 class Speaker {
  public:
   virtual ~Speaker() = default;

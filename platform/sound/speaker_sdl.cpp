@@ -48,9 +48,6 @@ Micros SteadyNow() {
       .count();
 }
 
-// As the renderer: a tone this low changes nothing.
-constexpr int kLowestTone = 19;
-
 constexpr Micros kBufferTime =
     Micros{SdlSpeaker::kBufferFrames} * 1'000'000 / SdlSpeaker::kSampleRate;
 
@@ -226,12 +223,6 @@ void OpenInBackground(const std::shared_ptr<SdlAudio>& audio) {
   }
 }
 
-class Silence : public Speaker {
- public:
-  void StartTone(int, Micros) override {}
-  void StopTone(Micros) override {}
-};
-
 }  // namespace
 
 SdlSpeaker::SdlSpeaker(int level) : audio_(std::make_shared<SdlAudio>(level)) {
@@ -295,6 +286,6 @@ SdlSpeaker::State SdlSpeaker::CurrentState() const {
 }
 
 std::unique_ptr<Speaker> OpenSpeaker(const SpeakerSettings& settings) {
-  if (settings.muted || settings.level <= 0) return std::make_unique<Silence>();
+  if (settings.muted || settings.level <= 0) return std::make_unique<SilentSpeaker>();
   return std::make_unique<SdlSpeaker>(settings.level);
 }

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kLowestTone = 19;
 constexpr double kFullScale = 32767.0;
 
 }  // namespace

@@ -38,7 +38,7 @@ class ToneRenderer {
   ToneRenderer(int sampleRate, int level);
 
   // Changes come in stamp order; a stamp earlier than the one before it is
-  // taken as that one. A tone of 18 Hz or less changes nothing.
+  // taken as that one. A tone below kLowestTone changes nothing.
   void StartTone(int hz, Micros at);
   void StopTone(Micros at);
 

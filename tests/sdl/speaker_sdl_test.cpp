@@ -17,18 +17,13 @@
 #include <thread>
 #include <vector>
 
+#include "platform/steady_clock.h"
 #include "tests/sound_measure.h"
 
 namespace {
 
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
-
-Micros SteadyNow() {
-  return std::chrono::duration_cast<microseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 void SleepFor(Micros micros) {
   std::this_thread::sleep_for(microseconds(micros));
