@@ -3,8 +3,14 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 BENCH_BUILD := build-bench
+# The web page: emscripten builds in WASM_BUILD, the page's files go to WEB.
+WASM_BUILD := build-wasm
+WEB := build-web
+WEB_PORT ?= 8080
+# Debian's emscripten finds its node modules there when node is not Debian's.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test build deps test-deps bench-deps golden bench package clean
+.PHONY: play test build deps test-deps bench-deps web-deps golden bench package web web-build serve clean
 
 play: build
 	./$(BUILD)/zarn-trivia
@@ -14,6 +20,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: test-deps build
+	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory web-build; fi
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -34,6 +41,20 @@ bench: bench-deps
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target zarn-trivia zarn-trivia-naive zarn_bench
 	bench/run $(BENCH_BUILD)
 
+# The game as a web page in $(WEB): index.html, zarn-trivia.js and
+# zarn-trivia.wasm, all a web server needs.
+web: web-deps web-build
+
+web-build:
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  -DZARN_TESTS=OFF -DZARN_WEB_OUTPUT=$(abspath $(WEB))
+	$(EMSCRIPTEN_ENV) cmake --build $(WASM_BUILD) -j $(JOBS) --target zarn-trivia-web
+
+# Serves the page on this machine only.
+serve: web
+	@echo "Serving the game at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB)
+
 deps:
 	@scripts/install-deps
 
@@ -43,5 +64,8 @@ test-deps:
 bench-deps:
 	@scripts/install-deps bench
 
+web-deps:
+	@scripts/install-deps web
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD) $(WASM_BUILD) $(WEB)

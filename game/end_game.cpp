@@ -111,7 +111,7 @@ void ShowRank() {
       std::to_chars(digits.data(), digits.data() + digits.size(), gameState.points);
   BoundedText<kRankLineMax> line;
   line.Append("With ");
-  line.Append({digits.data(), converted.ptr});
+  line.Append({digits.data(), static_cast<std::size_t>(converted.ptr - digits.data())});
   line.Append(" points, your rank is ");
   line.Append(RankTitle(gameState.points));
   line.Append("!");

@@ -1,0 +1,83 @@
+#include "platform/web/canvas_frame.h"
+
+#include <algorithm>
+#include <bit>
+
+static_assert(std::endian::native == std::endian::little, "canvas bytes are laid out for little-endian");
+
+namespace {
+
+constexpr std::size_t kPixels = static_cast<std::size_t>(kImageWidth) * kImageHeight;
+
+// 0x00RRGGBB as the bytes R, G, B, 255 in memory.
+std::uint32_t CanvasPixel(std::uint32_t rgb) {
+  const std::uint32_t red = (rgb >> 16) & 0xFF;
+  const std::uint32_t green = (rgb >> 8) & 0xFF;
+  const std::uint32_t blue = rgb & 0xFF;
+  return 0xFF000000u | (blue << 16) | (green << 8) | red;
+}
+
+bool CursorShown(const Screen& screen) {
+  return !screen.CursorHidden();
+}
+
+bool AnyBlinking(const Screen& screen) {
+  return std::any_of(screen.cells.begin(), screen.cells.end(),
+                     [](const Cell& cell) { return cell.attribute.Blink(); });
+}
+
+}  // namespace
+
+CanvasFrame::CanvasFrame() : image_(kPixels), rgba_(kPixels) {}
+
+bool CanvasFrame::Animates() const {
+  return rendered_ && !settings_.noFlash && (CursorShown(screen_) || AnyBlinking(screen_));
+}
+
+bool CanvasFrame::SameLook(const Screen& screen, Micros time,
+                           const RenderSettings& settings) const {
+  if (!rendered_ || settings.noFlash != settings_.noFlash || settings.tint != settings_.tint) {
+    return false;
+  }
+  if (screen.cells != screen_.cells || screen.border != screen_.border ||
+      screen.colourMode != screen_.colourMode || screen.cursorColumn != screen_.cursorColumn ||
+      screen.cursorRow != screen_.cursorRow || screen.cursorStartLine != screen_.cursorStartLine ||
+      screen.cursorEndLine != screen_.cursorEndLine) {
+    return false;
+  }
+  if (settings.noFlash) return true;
+  if (CursorShown(screen) && CursorPhaseOn(time) != CursorPhaseOn(time_)) return false;
+  return !(BlinkPhaseOn(time) != BlinkPhaseOn(time_) && AnyBlinking(screen));
+}
+
+CanvasFrame::Rows CanvasFrame::Update(const Screen& screen, Micros time,
+                                      const RenderSettings& settings) {
+  if (SameLook(screen, time, settings)) return {};
+  Render(screen, time, settings, image_);
+  screen_ = screen;
+  settings_ = settings;
+  time_ = time;
+  rendered_ = true;
+  int first = -1;
+  int last = -1;
+  for (int row = 0; row < kImageHeight; ++row) {
+    const auto offset = static_cast<std::size_t>(row) * kImageWidth;
+    bool changed = false;
+    for (std::size_t i = offset; i < offset + kImageWidth; ++i) {
+      const std::uint32_t pixel = CanvasPixel(image_[i]);
+      if (pixel != rgba_[i]) {
+        rgba_[i] = pixel;
+        changed = true;
+      }
+    }
+    if (!changed) continue;
+    if (first < 0) first = row;
+    last = row;
+  }
+  if (first < 0) return {};
+  return {first, last - first + 1};
+}
+
+Micros CanvasFrame::NextChange(Micros time) const {
+  return Animates() ? NextPhaseChange(time) : kForever;
+}

@@ -1,0 +1,88 @@
+// The web page's program: the game, again and again. Each game ends as the
+// program does, its last screen staying on the canvas; the page's "Play
+// again" starts the next one.
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "game/program.h"
+#include "platform/web/web_platform.h"
+
+extern "C" {
+void zarn_game_over(int exitCode);
+void zarn_wait_for_play_again();
+}
+
+static_assert(sizeof(Cell) == 2, "the page reads the cells as pairs of bytes");
+
+namespace {
+
+WebPlatform webPlatform;
+Platform platform = webPlatform.AsPlatform();
+
+constexpr int kShiftBit = 1;
+constexpr int kCtrlBit = 2;
+constexpr int kAltBit = 4;
+constexpr int kMetaBit = 8;
+
+}  // namespace
+
+int main() {
+  for (;;) {
+    webPlatform.StartGame();
+    int exitCode = 0;
+    try {
+      OpenConsole(platform);
+      RunProgram();
+    } catch (const ProgramTerminated& terminated) {
+      exitCode = terminated.exitCode;
+    }
+    CloseConsole();
+    zarn_game_over(exitCode);
+    zarn_wait_for_play_again();
+  }
+}
+
+// Called by the page.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int zarn_web_key(const char* key, const char* code, int modifiers) {
+  return webPlatform.KeyDown({key, code, (modifiers & kShiftBit) != 0, (modifiers & kCtrlBit) != 0,
+                              (modifiers & kAltBit) != 0, (modifiers & kMetaBit) != 0})
+             ? 1
+             : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void zarn_web_settings(int noFlash, int tint) {
+  webPlatform.ApplySettings({noFlash != 0, static_cast<Tint>(tint)});
+}
+
+EMSCRIPTEN_KEEPALIVE void zarn_web_open_audio(int sampleRate, double openedAtMs) {
+  webPlatform.OpenAudio(sampleRate, static_cast<Micros>(openedAtMs * 1000.0));
+}
+
+EMSCRIPTEN_KEEPALIVE const float* zarn_web_fill_audio(int frames) {
+  return webPlatform.FillAudio(frames);
+}
+
+// The screen last shown: 2000 cells of character and attribute bytes, row
+// by row; its text as UTF-8, rows joined by newlines; the cursor and border.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* zarn_web_cells() {
+  return reinterpret_cast<const std::uint8_t*>(webPlatform.PresentedScreen().cells.data());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zarn_web_text() {
+  static std::string text;
+  text = webPlatform.PresentedScreen().ToString();
+  return text.c_str();
+}
+
+// Column, row (from 1), hidden, border colour, colour mode: one byte each.
+EMSCRIPTEN_KEEPALIVE int zarn_web_cursor_and_border() {
+  const Screen& screen = webPlatform.PresentedScreen();
+  return screen.cursorColumn | (screen.cursorRow << 8) | ((screen.CursorHidden() ? 1 : 0) << 16) |
+         (screen.border << 20) | ((screen.colourMode ? 1 : 0) << 24);
+}
+}

@@ -1,0 +1,294 @@
+// The page around the program: the canvas and its scaling, the keys, the
+// sound (Web Audio), the page's controls and the end of a game. Runs before
+// the program starts (emcc --pre-js), in the program's own scope.
+var zarnPage = (function() {
+  'use strict';
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', {alpha: false});
+  const controls = {
+    mute: document.getElementById('mute'),
+    noFlash: document.getElementById('no-flash'),
+    tint: document.getElementById('tint'),
+    playAgain: document.getElementById('play-again'),
+  };
+  const kTints = ['white', 'green', 'amber'];
+  const kWorkletName = 'zarn-speaker';
+
+  // The settings may come with the address: ?mute, ?no-flash, ?tint=amber.
+  const query = new URLSearchParams(location.search);
+  controls.mute.checked = query.has('mute');
+  controls.noFlash.checked = query.has('no-flash');
+  if (kTints.includes(query.get('tint'))) controls.tint.value = query.get('tint');
+
+  let firstDrawAt = null;
+  let exitCode = null;
+  let imageData = null;
+
+  // --- The canvas: the renderer's pixels, scaled crisply to a 4:3 picture.
+  function layout() {
+    const width = canvas.width;
+    const spaceWidth = document.documentElement.clientWidth - 16;
+    const spaceHeight = window.innerHeight - document.getElementById('bar').offsetHeight - 24;
+    const scale = Math.floor(Math.min(spaceWidth / width, (spaceHeight * 4) / 3 / width));
+    const shownWidth = scale >= 1 ? width * scale : Math.max(160, Math.min(spaceWidth,
+        (spaceHeight * 4) / 3));
+    canvas.style.width = Math.round(shownWidth) + 'px';
+    canvas.style.height = Math.round((shownWidth * 3) / 4) + 'px';
+  }
+
+  function draw(pixels, width, height, firstRow, rowCount) {
+    if (imageData === null || imageData.data.buffer !== HEAPU8.buffer) {
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+        layout();
+      }
+      imageData = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
+          width, height);
+    }
+    context.putImageData(imageData, 0, 0, 0, firstRow, width, rowCount);
+    if (firstDrawAt === null) firstDrawAt = performance.now();
+  }
+
+  // --- Waiting: the program sleeps here between its polls.
+  let wakeUp = null;
+  let wakeOnKey = false;
+  let waitId = 0;
+  let timer = 0;
+  // Timers under 4 ms are stretched by the browser; a message comes at once.
+  const shortWait = new MessageChannel();
+  shortWait.port1.onmessage = (event) => {
+    if (event.data === waitId) finishWait();
+  };
+
+  function wait(milliseconds, onKey, resume) {
+    wakeUp = resume;
+    wakeOnKey = onKey;
+    ++waitId;
+    if (milliseconds < 0) return;
+    if (milliseconds < 4) {
+      shortWait.port2.postMessage(waitId);
+    } else {
+      timer = setTimeout(finishWait, milliseconds);
+    }
+  }
+
+  function finishWait() {
+    if (wakeUp === null) return;
+    clearTimeout(timer);
+    const resume = wakeUp;
+    wakeUp = null;
+    resume();
+  }
+
+  // --- Keys: what the game takes never reaches the browser.
+  function isControl(target) {
+    return target instanceof HTMLInputElement || target instanceof HTMLSelectElement ||
+        target instanceof HTMLButtonElement;
+  }
+
+  function onKeyDown(event) {
+    if (isControl(event.target) || exitCode !== null) return;
+    const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) |
+        (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+    const taken = ccall('zarn_web_key', 'number', ['string', 'string', 'number'],
+        [event.key, event.code, modifiers]);
+    if (!taken) return;
+    event.preventDefault();
+    startAudio();
+    if (wakeUp !== null && wakeOnKey) finishWait();
+  }
+
+  // --- Sound: the program renders the speaker's samples; an audio worklet
+  // (a script processor where worklets are missing) plays them. Browsers
+  // open audio only after a gesture, so the first key opens it.
+  let audio = null;
+
+  // The worklet keeps a queue of samples and asks for more while it runs
+  // low; the program fills each request at once.
+  function speakerWorklet() {
+    class ZarnSpeaker extends AudioWorkletProcessor {
+      constructor() {
+        super();
+        this.queue = new Float32Array(16384);
+        this.read = 0;
+        this.length = 0;
+        this.asked = false;
+        this.port.onmessage = (event) => {
+          if (event.data === 'reset') {
+            this.length = 0;
+            this.asked = false;
+            return;
+          }
+          const samples = event.data;
+          for (let i = 0; i < samples.length && this.length < this.queue.length; ++i) {
+            this.queue[(this.read + this.length++) % this.queue.length] = samples[i];
+          }
+          this.asked = false;
+        };
+      }
+      process(inputs, outputs) {
+        const out = outputs[0][0];
+        for (let i = 0; i < out.length; ++i) {
+          if (this.length > 0) {
+            out[i] = this.queue[this.read];
+            this.read = (this.read + 1) % this.queue.length;
+            --this.length;
+          } else {
+            out[i] = 0;
+          }
+        }
+        if (!this.asked && this.length < LOW_WATER) {
+          this.asked = true;
+          this.port.postMessage(CHUNK);
+        }
+        return true;
+      }
+    }
+    registerProcessor(NAME, ZarnSpeaker);
+  }
+
+  function fill(frames) {
+    const pointer = _zarn_web_fill_audio(frames);
+    if (pointer === 0) {
+      audio.context.suspend();
+      return new Float32Array(frames);
+    }
+    return HEAPF32.slice(pointer >> 2, (pointer >> 2) + frames);
+  }
+
+  function startAudio() {
+    if (audio !== null || !navigator.userActivation || !navigator.userActivation.isActive) return;
+    const AudioContextClass = window.AudioContext || window.webkitAudioContext;
+    if (!AudioContextClass) return;
+    const context = new AudioContextClass({latencyHint: 'interactive'});
+    audio = {context: context, node: null};
+    _zarn_web_open_audio(context.sampleRate, performance.now());
+    if (controls.mute.checked) context.suspend();
+    const useScriptProcessor = () => {
+      const node = context.createScriptProcessor(1024, 0, 1);
+      node.onaudioprocess = (event) => event.outputBuffer.getChannelData(0).set(fill(1024));
+      node.connect(context.destination);
+      audio.node = node;
+    };
+    if (!context.audioWorklet) {
+      useScriptProcessor();
+      return;
+    }
+    const chunk = 512;
+    const source = '(' + speakerWorklet.toString() + ')();';
+    const code = 'const LOW_WATER = ' + 4 * chunk + ', CHUNK = ' + chunk + ', NAME = "' +
+        kWorkletName + '";\n' + source;
+    const url = URL.createObjectURL(new Blob([code], {type: 'application/javascript'}));
+    context.audioWorklet.addModule(url).then(() => {
+      const node = new AudioWorkletNode(context, kWorkletName,
+          {numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1]});
+      node.port.onmessage = (event) => {
+        const samples = fill(event.data);
+        node.port.postMessage(samples, [samples.buffer]);
+      };
+      node.connect(context.destination);
+      audio.node = node;
+    }, useScriptProcessor);
+  }
+
+  function resumeAudio() {
+    if (audio === null || controls.mute.checked) return;
+    if (audio.node && audio.node.port) audio.node.port.postMessage('reset');
+    audio.context.resume();
+  }
+
+  // --- The page's controls.
+  function applySettings() {
+    _zarn_web_settings(controls.noFlash.checked ? 1 : 0, kTints.indexOf(controls.tint.value));
+  }
+
+  function backToGame() {
+    if (exitCode === null) canvas.focus();
+  }
+
+  controls.noFlash.addEventListener('change', () => {
+    applySettings();
+    backToGame();
+  });
+  controls.tint.addEventListener('change', () => {
+    applySettings();
+    backToGame();
+  });
+  controls.mute.addEventListener('change', () => {
+    if (audio !== null) {
+      if (controls.mute.checked) {
+        audio.context.suspend();
+      } else {
+        resumeAudio();
+      }
+    }
+    backToGame();
+  });
+
+  // --- The end of a game, and the next.
+  let playAgain = null;
+
+  function gameOver(code) {
+    exitCode = code;
+    controls.playAgain.hidden = false;
+    controls.playAgain.focus();
+  }
+
+  function waitForPlayAgain(resume) {
+    playAgain = resume;
+  }
+
+  controls.playAgain.addEventListener('click', () => {
+    if (playAgain === null) return;
+    const resume = playAgain;
+    playAgain = null;
+    exitCode = null;
+    controls.playAgain.hidden = true;
+    canvas.focus();
+    resume();
+  });
+
+  document.addEventListener('keydown', onKeyDown);
+  window.addEventListener('resize', layout);
+  canvas.focus();
+
+  Module['onRuntimeInitialized'] = applySettings;
+
+  // For the tests and the curious: the screen last shown, as cells.
+  window.zarnScreen = function() {
+    const text = UTF8ToString(_zarn_web_text()).split('\n');
+    const cells = _zarn_web_cells();
+    const attributes = [];
+    for (let row = 0; row < 25; ++row) {
+      const line = [];
+      for (let column = 0; column < 80; ++column) line.push(HEAPU8[cells + 2 * (row * 80 + column) + 1]);
+      attributes.push(line);
+    }
+    const packed = _zarn_web_cursor_and_border();
+    return {
+      rows: text,
+      attributes: attributes,
+      cursor: {column: packed & 0xFF, row: (packed >> 8) & 0xFF, hidden: ((packed >> 16) & 1) === 1},
+      border: (packed >> 20) & 0xF,
+      colourMode: ((packed >> 24) & 1) === 1,
+    };
+  };
+  window.zarnState = function() {
+    return {
+      firstDrawAt: firstDrawAt,
+      exitCode: exitCode,
+      audio: audio === null ? 'closed' : audio.context.state,
+      canvasWidth: canvas.width,
+      canvasHeight: canvas.height,
+    };
+  };
+
+  return {
+    draw: draw,
+    wait: wait,
+    waitForPlayAgain: waitForPlayAgain,
+    resumeAudio: resumeAudio,
+    gameOver: gameOver,
+  };
+})();

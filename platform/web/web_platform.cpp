@@ -1,0 +1,163 @@
+#include "platform/web/web_platform.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+// The page's side, in web_library.js.
+extern "C" {
+void zarn_wait(double milliseconds, int wakeOnKey);
+void zarn_draw(const std::uint8_t* pixels, int width, int height, int firstRow, int rowCount);
+double zarn_time_of_day();
+void zarn_resume_audio();
+}
+
+namespace {
+
+// The level of the PC speaker's sound, as the other platforms play it.
+constexpr int kSpeakerLevel = kDefaultSpeakerLevel;
+// After this long without a sound the page's audio output is paused, so an
+// idle page asks nothing of the audio thread.
+constexpr Micros kIdleAudio = 2'000'000;
+constexpr int kMostFrames = 8192;
+
+}  // namespace
+
+Micros WebPlatform::Now() {
+  return std::llround(emscripten_get_now() * 1000.0);
+}
+
+std::int64_t WebPlatform::TimeOfDay() {
+  return std::llround(zarn_time_of_day() * 1000.0);
+}
+
+void WebPlatform::Wait(Micros deadline, bool wakeOnKey) {
+  const Micros now = Now();
+  const Micros until = std::min(deadline, frame_.NextChange(now));
+  zarn_wait(until == kForever ? -1.0 : static_cast<double>(until - now) / 1000.0, wakeOnKey);
+  Redraw();
+}
+
+void WebPlatform::SleepUntil(Micros deadline) {
+  while (Now() < deadline) Wait(deadline, false);
+}
+
+bool WebPlatform::WaitForKey(Micros deadline) {
+  for (;;) {
+    if (!keys_.empty() || breakPressed_) return true;
+    if (Now() >= deadline) return false;
+    Wait(deadline, true);
+  }
+}
+
+std::optional<Key> WebPlatform::TakeKey() {
+  if (keys_.empty()) return std::nullopt;
+  const Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+bool WebPlatform::TakeBreak() {
+  return std::exchange(breakPressed_, false);
+}
+
+void WebPlatform::StartGame() {
+  keys_.clear();
+  breakPressed_ = false;
+}
+
+bool WebPlatform::KeyDown(const DomKeyEvent& event) {
+  const WebInput input = PcInputOf(event);
+  switch (input.kind) {
+    case WebInput::Kind::kNone:
+      return false;
+    case WebInput::Kind::kKey:
+      keys_.push_back(input.key);
+      return true;
+    case WebInput::Kind::kBreak:
+      breakPressed_ = true;
+      return true;
+  }
+  return false;
+}
+
+void WebPlatform::Present(const Screen& screen) {
+  presented_ = screen;
+  presentedOnce_ = true;
+  Redraw();
+}
+
+void WebPlatform::ApplySettings(const RenderSettings& settings) {
+  settings_ = settings;
+  Redraw();
+}
+
+void WebPlatform::Redraw() {
+  if (!presentedOnce_) return;
+  const CanvasFrame::Rows rows = frame_.Update(presented_, Now(), settings_);
+  if (rows.count > 0) zarn_draw(frame_.Bytes(), kImageWidth, kImageHeight, rows.first, rows.count);
+}
+
+void WebPlatform::StartTone(int hz, Micros at) {
+  ToneChange(hz, at);
+}
+
+void WebPlatform::StopTone(Micros at) {
+  ToneChange(0, at);
+}
+
+void WebPlatform::ToneChange(int hz, Micros at) {
+  if (hz > 0 && hz <= 18) return;
+  lastHz_ = hz;
+  lastChangeAt_ = at;
+  if (!stream_) return;
+  if (audioPaused_ && hz > 0) {
+    // A fresh stream, aligned anew from the tone that resumes the output.
+    stream_.emplace(sampleRate_, kSpeakerLevel);
+    audioPaused_ = false;
+    resumedBy_ = at;
+    zarn_resume_audio();
+  }
+  if (hz > 0) {
+    stream_->StartTone(hz, at);
+  } else {
+    stream_->StopTone(at);
+  }
+}
+
+void WebPlatform::OpenAudio(int sampleRate, Micros openedAt) {
+  sampleRate_ = sampleRate;
+  stream_.emplace(sampleRate, kSpeakerLevel);
+  audioPaused_ = false;
+  // Every tone from the opening key on is heard: the first buffer starts no
+  // later than that key.
+  resumedBy_ = openedAt;
+}
+
+const float* WebPlatform::FillAudio(int frames) {
+  frames = std::clamp(frames, 1, kMostFrames);
+  samples_.resize(static_cast<std::size_t>(frames));
+  output_.resize(static_cast<std::size_t>(frames));
+  if (!stream_ || audioPaused_) {
+    std::fill(output_.begin(), output_.end(), 0.0f);
+    return output_.data();
+  }
+  Micros now = Now();
+  const Micros bufferTime = Micros{frames} * 1'000'000 / sampleRate_;
+  if (resumedBy_) now = std::min(now, *resumedBy_ + ToneStream::kGuard + bufferTime);
+  resumedBy_.reset();
+  stream_->Fill(now, samples_);
+  const Micros bufferStart = now - stream_->Lag();
+  bool silent = true;
+  for (std::size_t i = 0; i < samples_.size(); ++i) {
+    output_[i] = static_cast<float>(samples_[i]) / 32768.0f;
+    silent = silent && samples_[i] == 0;
+  }
+  if (silent && lastHz_ == 0 && lastChangeAt_ + kIdleAudio <= bufferStart) {
+    audioPaused_ = true;
+    return nullptr;
+  }
+  return output_.data();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// The platform of the web page: the canvas, the page's keys, Web Audio and
+// the page's clock, reached through the small JavaScript library beside this
+// file (web_library.js). The waits yield to the page (Asyncify), so the game's
+// polling loops keep their shape while the page stays responsive.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "console/screen.h"
+#include "platform/platform.h"
+#include "platform/pixels/vga_renderer.h"
+#include "platform/sound/tone_renderer.h"
+#include "platform/web/canvas_frame.h"
+#include "platform/web/web_keys.h"
+
+class WebPlatform final : public Terminal, public Keyboard, public Speaker, public Clock {
+ public:
+  // Terminal
+  void Present(const Screen& screen) override;
+  // Keyboard
+  bool WaitForKey(Micros deadline) override;
+  std::optional<Key> TakeKey() override;
+  bool TakeBreak() override;
+  // Speaker
+  void StartTone(int hz, Micros at) override;
+  void StopTone(Micros at) override;
+  // Clock
+  Micros Now() override;
+  void SleepUntil(Micros deadline) override;
+  std::int64_t TimeOfDay() override;
+
+  Platform AsPlatform() { return {*this, *this, *this, *this}; }
+
+  // A fresh game: no key or break left over from the last one.
+  void StartGame();
+  // A keydown on the page; answers whether the game takes it (the page then
+  // keeps it from the browser).
+  bool KeyDown(const DomKeyEvent& event);
+  // The page's settings changed: the screen is drawn anew with them.
+  void ApplySettings(const RenderSettings& settings);
+  const Screen& PresentedScreen() const { return presented_; }
+
+  // The sound: the page opens its audio output at the first key, at
+  // `sampleRate`, and asks for samples as it plays them. FillAudio answers
+  // nullptr when the speaker has been silent a while: the page then pauses
+  // its output, until a tone asks for it again.
+  void OpenAudio(int sampleRate, Micros openedAt);
+  const float* FillAudio(int frames);
+
+ private:
+  // Sleeps until the deadline, woken early by a key when wakeOnKey; redraws
+  // the canvas when its blink or cursor phase changes meanwhile.
+  void Wait(Micros deadline, bool wakeOnKey);
+  void Redraw();
+  void ToneChange(int hz, Micros at);
+
+  Screen presented_;
+  bool presentedOnce_ = false;
+  CanvasFrame frame_;
+  RenderSettings settings_;
+  std::deque<Key> keys_;
+  bool breakPressed_ = false;
+
+  std::optional<ToneStream> stream_;
+  int sampleRate_ = 0;
+  bool audioPaused_ = false;
+  std::optional<Micros> resumedBy_;
+  int lastHz_ = 0;
+  Micros lastChangeAt_ = 0;
+  std::vector<std::int16_t> samples_;
+  std::vector<float> output_;
+};

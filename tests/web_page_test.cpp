@@ -1,0 +1,155 @@
+// The web page's pure parts: what a keydown means as a PC key, and the
+// canvas frame that redraws only what changed.
+#include <gtest/gtest.h>
+
+#include "platform/web/canvas_frame.h"
+#include "platform/web/web_keys.h"
+
+namespace {
+
+using Kind = WebInput::Kind;
+
+struct KeyCase {
+  const char* name;
+  DomKeyEvent event;
+  WebInput expected;
+};
+
+WebInput Character(std::uint8_t character) {
+  return {Kind::kKey, {true, character}};
+}
+WebInput Code(std::uint8_t code) {
+  return {Kind::kKey, {false, code}};
+}
+const WebInput kNone{};
+const WebInput kBreak{Kind::kBreak, {}};
+
+DomKeyEvent Plain(std::string_view key, std::string_view code) {
+  return {key, code};
+}
+DomKeyEvent WithShift(std::string_view key, std::string_view code) {
+  return {key, code, true};
+}
+DomKeyEvent WithCtrl(std::string_view key, std::string_view code) {
+  return {key, code, false, true};
+}
+DomKeyEvent WithAlt(std::string_view key, std::string_view code) {
+  return {key, code, false, false, true};
+}
+
+class WebKeys : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(WebKeys, GiveThePcCode) {
+  EXPECT_EQ(PcInputOf(GetParam().event), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keydowns, WebKeys,
+    testing::Values(
+        KeyCase{"Digit", Plain("1", "Digit1"), Character('1')},
+        KeyCase{"CapitalLetter", WithShift("Q", "KeyQ"), Character('Q')},
+        KeyCase{"Space", Plain(" ", "Space"), Character(' ')},
+        KeyCase{"Escape", Plain("Escape", "Escape"), Character(27)},
+        KeyCase{"Enter", Plain("Enter", "Enter"), Character(13)},
+        KeyCase{"Backspace", Plain("Backspace", "Backspace"), Character(8)},
+        KeyCase{"Tab", Plain("Tab", "Tab"), Character(9)},
+        KeyCase{"ShiftTab", WithShift("Tab", "Tab"), Code(15)},
+        KeyCase{"Cp437Letter", Plain("\xC3\xA9", "KeyE"), Character(0x82)},  // é
+        KeyCase{"NoCp437Look", Plain("\xE2\x82\xAC", "KeyE"), kNone},        // €
+        KeyCase{"ArrowUp", Plain("ArrowUp", "ArrowUp"), Code(keycode::kUp)},
+        KeyCase{"CtrlLeft", WithCtrl("ArrowLeft", "ArrowLeft"), Code(115)},
+        KeyCase{"AltDown", WithAlt("ArrowDown", "ArrowDown"), Code(160)},
+        KeyCase{"PageDown", Plain("PageDown", "PageDown"), Code(keycode::kPageDown)},
+        KeyCase{"F1", Plain("F1", "F1"), Code(keycode::kF1)},
+        KeyCase{"ShiftF10", WithShift("F10", "F10"), Code(93)},
+        KeyCase{"F12", Plain("F12", "F12"), Code(keycode::kF12)},
+        KeyCase{"AltQ", WithAlt("q", "KeyQ"), Code(16)},
+        KeyCase{"AltQOnAnotherLayout", WithAlt("@", "KeyQ"), Code(16)},
+        KeyCase{"AltDigit", WithAlt("1", "Digit1"), Code(120)},
+        KeyCase{"CtrlA", WithCtrl("a", "KeyA"), Character(1)},
+        KeyCase{"CtrlC", WithCtrl("c", "KeyC"), kBreak},
+        KeyCase{"CtrlCOnAnotherLayout", WithCtrl("c", "KeyI"), kBreak},
+        KeyCase{"CtrlBreak", WithCtrl("Cancel", "Pause"), kBreak},
+        KeyCase{"AltGrCharacter", DomKeyEvent{"@", "KeyQ", false, true, true}, Character('@')},
+        KeyCase{"CtrlShiftIsTheBrowsers", DomKeyEvent{"I", "KeyI", true, true}, kNone},
+        KeyCase{"MetaIsTheSystems", DomKeyEvent{"r", "KeyR", false, false, false, true}, kNone},
+        KeyCase{"LoneShift", WithShift("Shift", "ShiftLeft"), kNone},
+        KeyCase{"UnknownName", Plain("AudioVolumeUp", "AudioVolumeUp"), kNone}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+// The rows of pixels a text row covers.
+struct Band {
+  int first;
+  int last;
+};
+Band RowBand(int row) {
+  const int top = (kImageHeight - kScreenRows * kCellHeight) / 2 + (row - 1) * kCellHeight;
+  return {top, top + kCellHeight - 1};
+}
+
+bool Within(const CanvasFrame::Rows& rows, Band band) {
+  return rows.count > 0 && rows.first >= band.first && rows.first + rows.count - 1 <= band.last;
+}
+
+Screen TextScreen() {
+  Screen screen;
+  screen.MoveCursor(1, 3);
+  screen.WriteText("Zarn");
+  screen.SetCursorLines(32, 0);  // hidden
+  return screen;
+}
+
+TEST(WebCanvasFrame, DrawsAllAtFirstThenOnlyTheRowsOfAChange) {
+  CanvasFrame frame;
+  Screen screen = TextScreen();
+  EXPECT_EQ(frame.Update(screen, 0, {}), (CanvasFrame::Rows{0, kImageHeight}));
+  EXPECT_EQ(frame.Update(screen, 5'000'000, {}), CanvasFrame::Rows{});
+  screen.MoveCursor(40, 12);
+  screen.WriteText("!");
+  EXPECT_TRUE(Within(frame.Update(screen, 5'000'000, {}), RowBand(12)));
+  // Nothing that shows changes: no redraw.
+  screen.MoveCursor(1, 1);
+  EXPECT_EQ(frame.Update(screen, 6'000'000, {}), CanvasFrame::Rows{});
+  EXPECT_EQ(frame.NextChange(6'000'000), kForever);
+}
+
+TEST(WebCanvasFrame, RedrawsTheCursorCellAsItsPhaseChanges) {
+  CanvasFrame frame;
+  Screen screen = TextScreen();
+  screen.SetCursorLines(6, 7);
+  screen.MoveCursor(10, 20);
+  frame.Update(screen, 0, {});
+  const Micros change = frame.NextChange(0);
+  ASSERT_GT(change, 0);
+  ASSERT_LT(change, kForever);
+  EXPECT_EQ(CursorPhaseOn(change - 1), CursorPhaseOn(0));
+  EXPECT_NE(CursorPhaseOn(change), CursorPhaseOn(0));
+  EXPECT_TRUE(Within(frame.Update(screen, change, {}), RowBand(20)));
+  // Steady without flashing.
+  CanvasFrame steady;
+  steady.Update(screen, 0, {.noFlash = true, .tint = Tint::kWhite});
+  EXPECT_EQ(steady.NextChange(0), kForever);
+  EXPECT_EQ(steady.Update(screen, change, {.noFlash = true, .tint = Tint::kWhite}),
+            CanvasFrame::Rows{});
+}
+
+TEST(WebCanvasFrame, BlinkingTextChangesWithTheBlinkPhaseUnlessFlashingIsOff) {
+  Screen screen = TextScreen();
+  screen.MoveCursor(5, 8);
+  screen.SetTextColour(16 + 14);
+  screen.WriteText("Press a key");
+  Micros blinkChange = 0;
+  while (BlinkPhaseOn(blinkChange) == BlinkPhaseOn(0)) blinkChange = NextPhaseChange(blinkChange);
+  CanvasFrame frame;
+  frame.Update(screen, 0, {});
+  EXPECT_LT(frame.NextChange(0), kForever);
+  EXPECT_TRUE(Within(frame.Update(screen, blinkChange, {}), RowBand(8)));
+  CanvasFrame steady;
+  const RenderSettings noFlash{.noFlash = true, .tint = Tint::kWhite};
+  steady.Update(screen, 0, noFlash);
+  EXPECT_EQ(steady.Update(screen, blinkChange, noFlash), CanvasFrame::Rows{});
+  // Turning flashing off draws the screen anew, steady.
+  EXPECT_GT(frame.Update(screen, blinkChange, noFlash).count, 0);
+}
+
+}  // namespace
