@@ -45,9 +45,13 @@ bench: bench-deps
 # zarn-trivia.wasm, all a web server needs.
 web: web-deps web-build
 
+# The web build runs the font tool of the native build.
 web-build:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target zarn_font_header
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
-	  -DZARN_TESTS=OFF -DZARN_WEB_OUTPUT=$(abspath $(WEB))
+	  -DZARN_TESTS=OFF -DZARN_WEB_OUTPUT=$(abspath $(WEB)) \
+	  -DZARN_FONT_HEADER_TOOL=$(abspath $(BUILD))/platform/pixels/zarn_font_header
 	$(EMSCRIPTEN_ENV) cmake --build $(WASM_BUILD) -j $(JOBS) --target zarn-trivia-web
 
 # Serves the page on this machine only.

@@ -122,8 +122,8 @@ TEST(WebCanvasFrame, RedrawsTheCursorCellAsItsPhaseChanges) {
   const Micros change = frame.NextChange(0);
   ASSERT_GT(change, 0);
   ASSERT_LT(change, kForever);
-  EXPECT_EQ(CursorPhaseOn(change - 1), CursorPhaseOn(0));
-  EXPECT_NE(CursorPhaseOn(change), CursorPhaseOn(0));
+  EXPECT_EQ(PhasesAt(change - 1, {}).cursorShown, PhasesAt(0, {}).cursorShown);
+  EXPECT_NE(PhasesAt(change, {}).cursorShown, PhasesAt(0, {}).cursorShown);
   EXPECT_TRUE(Within(frame.Update(screen, change, {}), RowBand(20)));
   // Steady without flashing.
   CanvasFrame steady;
@@ -138,11 +138,11 @@ TEST(WebCanvasFrame, BlinkingTextChangesWithTheBlinkPhaseUnlessFlashingIsOff) {
   screen.MoveCursor(5, 8);
   screen.SetTextColour(16 + 14);
   screen.WriteText("Press a key");
-  Micros blinkChange = 0;
-  while (BlinkPhaseOn(blinkChange) == BlinkPhaseOn(0)) blinkChange = NextPhaseChange(blinkChange);
   CanvasFrame frame;
   frame.Update(screen, 0, {});
-  EXPECT_LT(frame.NextChange(0), kForever);
+  const Micros blinkChange = frame.NextChange(0);
+  ASSERT_LT(blinkChange, kForever);
+  ASSERT_NE(PhasesAt(blinkChange, {}).textShown, PhasesAt(0, {}).textShown);
   EXPECT_TRUE(Within(frame.Update(screen, blinkChange, {}), RowBand(8)));
   CanvasFrame steady;
   const RenderSettings noFlash{.noFlash = true, .tint = Tint::kWhite};

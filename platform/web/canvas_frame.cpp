@@ -1,6 +1,5 @@
 #include "platform/web/canvas_frame.h"
 
-#include <algorithm>
 #include <bit>
 
 static_assert(std::endian::native == std::endian::little, "canvas bytes are laid out for little-endian");
@@ -17,37 +16,24 @@ std::uint32_t CanvasPixel(std::uint32_t rgb) {
   return 0xFF000000u | (blue << 16) | (green << 8) | red;
 }
 
-bool CursorShown(const Screen& screen) {
-  return !screen.CursorHidden();
-}
-
-bool AnyBlinking(const Screen& screen) {
-  return std::any_of(screen.cells.begin(), screen.cells.end(),
-                     [](const Cell& cell) { return cell.attribute.Blink(); });
-}
-
 }  // namespace
 
 CanvasFrame::CanvasFrame() : image_(kPixels), rgba_(kPixels) {}
-
-bool CanvasFrame::Animates() const {
-  return rendered_ && !settings_.noFlash && (CursorShown(screen_) || AnyBlinking(screen_));
-}
 
 bool CanvasFrame::SameLook(const Screen& screen, Micros time,
                            const RenderSettings& settings) const {
   if (!rendered_ || settings.noFlash != settings_.noFlash || settings.tint != settings_.tint) {
     return false;
   }
-  if (screen.cells != screen_.cells || screen.border != screen_.border ||
-      screen.colourMode != screen_.colourMode || screen.cursorColumn != screen_.cursorColumn ||
-      screen.cursorRow != screen_.cursorRow || screen.cursorStartLine != screen_.cursorStartLine ||
+  if (screen.cells != screen_.cells || screen.overscanColour != screen_.overscanColour ||
+      screen.colourTextMode != screen_.colourTextMode ||
+      screen.cursorScreenColumn != screen_.cursorScreenColumn ||
+      screen.cursorScreenRow != screen_.cursorScreenRow ||
+      screen.cursorStartLine != screen_.cursorStartLine ||
       screen.cursorEndLine != screen_.cursorEndLine) {
     return false;
   }
-  if (settings.noFlash) return true;
-  if (CursorShown(screen) && CursorPhaseOn(time) != CursorPhaseOn(time_)) return false;
-  return !(BlinkPhaseOn(time) != BlinkPhaseOn(time_) && AnyBlinking(screen));
+  return time < NextPhaseChange(screen_, time_, settings_);
 }
 
 CanvasFrame::Rows CanvasFrame::Update(const Screen& screen, Micros time,
@@ -79,5 +65,5 @@ CanvasFrame::Rows CanvasFrame::Update(const Screen& screen, Micros time,
 }
 
 Micros CanvasFrame::NextChange(Micros time) const {
-  return Animates() ? NextPhaseChange(time) : kForever;
+  return rendered_ ? NextPhaseChange(screen_, time, settings_) : kForever;
 }

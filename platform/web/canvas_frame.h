@@ -36,7 +36,6 @@ class CanvasFrame {
   const std::uint8_t* Bytes() const { return reinterpret_cast<const std::uint8_t*>(rgba_.data()); }
 
  private:
-  bool Animates() const;
   bool SameLook(const Screen& screen, Micros time, const RenderSettings& settings) const;
 
   std::vector<std::uint32_t> image_;

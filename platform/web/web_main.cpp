@@ -67,6 +67,12 @@ EMSCRIPTEN_KEEPALIVE const float* zarn_web_fill_audio(int frames) {
   return webPlatform.FillAudio(frames);
 }
 
+// The monitor's pixels are this many times as high as wide: the page shows
+// the canvas so.
+EMSCRIPTEN_KEEPALIVE double zarn_web_pixel_aspect() {
+  return kPixelAspect;
+}
+
 // The screen last shown: 2000 cells of character and attribute bytes, row
 // by row; its text as UTF-8, rows joined by newlines; the cursor and border.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* zarn_web_cells() {
@@ -82,7 +88,8 @@ EMSCRIPTEN_KEEPALIVE const char* zarn_web_text() {
 // Column, row (from 1), hidden, border colour, colour mode: one byte each.
 EMSCRIPTEN_KEEPALIVE int zarn_web_cursor_and_border() {
   const Screen& screen = webPlatform.PresentedScreen();
-  return screen.cursorColumn | (screen.cursorRow << 8) | ((screen.CursorHidden() ? 1 : 0) << 16) |
-         (screen.border << 20) | ((screen.colourMode ? 1 : 0) << 24);
+  return screen.cursorScreenColumn | (screen.cursorScreenRow << 8) |
+         ((screen.CursorHidden() ? 1 : 0) << 16) | (screen.overscanColour << 20) |
+         ((screen.colourTextMode ? 1 : 0) << 24);
 }
 }

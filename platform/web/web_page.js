@@ -27,13 +27,13 @@ var zarnPage = (function() {
   // --- The canvas: the renderer's pixels, scaled crisply to a 4:3 picture.
   function layout() {
     const width = canvas.width;
+    const height = canvas.height * _zarn_web_pixel_aspect();
     const spaceWidth = document.documentElement.clientWidth - 16;
     const spaceHeight = window.innerHeight - document.getElementById('bar').offsetHeight - 24;
-    const scale = Math.floor(Math.min(spaceWidth / width, (spaceHeight * 4) / 3 / width));
-    const shownWidth = scale >= 1 ? width * scale : Math.max(160, Math.min(spaceWidth,
-        (spaceHeight * 4) / 3));
-    canvas.style.width = Math.round(shownWidth) + 'px';
-    canvas.style.height = Math.round((shownWidth * 3) / 4) + 'px';
+    const fit = Math.min(spaceWidth / width, spaceHeight / height);
+    const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.25);
+    canvas.style.width = Math.round(width * scale) + 'px';
+    canvas.style.height = Math.round(height * scale) + 'px';
   }
 
   function draw(pixels, width, height, firstRow, rowCount) {
