@@ -2,7 +2,8 @@
 
 #include <bit>
 
-static_assert(std::endian::native == std::endian::little, "canvas bytes are laid out for little-endian");
+static_assert(std::endian::native == std::endian::little,
+              "canvas bytes are laid out for little-endian");
 
 namespace {
 

@@ -3,13 +3,12 @@
 #include <array>
 #include <optional>
 
-#include "platform/terminal/terminal_codes.h"
+#include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace {
 
 using Kind = WebInput::Kind;
-
-constexpr std::uint8_t kEscape = 27;
 
 WebInput CharacterInput(std::uint8_t character) {
   return {Kind::kKey, {true, character}};
@@ -30,17 +29,28 @@ struct PcCodes {
 };
 
 constexpr std::array<PcCodes, 22> kCodeKeys = {{
-    {"Home", 71, 71, 119, 151},      {"ArrowUp", 72, 72, 141, 152},
-    {"PageUp", 73, 73, 132, 153},    {"ArrowLeft", 75, 75, 115, 155},
-    {"ArrowRight", 77, 77, 116, 157}, {"End", 79, 79, 117, 159},
-    {"ArrowDown", 80, 80, 145, 160}, {"PageDown", 81, 81, 118, 161},
-    {"Insert", 82, 82, 146, 162},    {"Delete", 83, 83, 147, 163},
-    {"F1", 59, 84, 94, 104},         {"F2", 60, 85, 95, 105},
-    {"F3", 61, 86, 96, 106},         {"F4", 62, 87, 97, 107},
-    {"F5", 63, 88, 98, 108},         {"F6", 64, 89, 99, 109},
-    {"F7", 65, 90, 100, 110},        {"F8", 66, 91, 101, 111},
-    {"F9", 67, 92, 102, 112},        {"F10", 68, 93, 103, 113},
-    {"F11", 133, 135, 137, 139},     {"F12", 134, 136, 138, 140},
+    {"Home", keycode::kHome, keycode::kHome, 119, 151},
+    {"ArrowUp", keycode::kUp, keycode::kUp, 141, 152},
+    {"PageUp", keycode::kPageUp, keycode::kPageUp, 132, 153},
+    {"ArrowLeft", keycode::kLeft, keycode::kLeft, 115, 155},
+    {"ArrowRight", keycode::kRight, keycode::kRight, 116, 157},
+    {"End", keycode::kEnd, keycode::kEnd, 117, 159},
+    {"ArrowDown", keycode::kDown, keycode::kDown, 145, 160},
+    {"PageDown", keycode::kPageDown, keycode::kPageDown, 118, 161},
+    {"Insert", keycode::kInsert, keycode::kInsert, 146, 162},
+    {"Delete", keycode::kDelete, keycode::kDelete, 147, 163},
+    {"F1", 59, 84, 94, 104},
+    {"F2", 60, 85, 95, 105},
+    {"F3", 61, 86, 96, 106},
+    {"F4", 62, 87, 97, 107},
+    {"F5", 63, 88, 98, 108},
+    {"F6", 64, 89, 99, 109},
+    {"F7", 65, 90, 100, 110},
+    {"F8", 66, 91, 101, 111},
+    {"F9", 67, 92, 102, 112},
+    {"F10", 68, 93, 103, 113},
+    {"F11", keycode::kF11, 135, 137, 139},
+    {"F12", keycode::kF12, 136, 138, 140},
 }};
 
 std::uint8_t CodeWith(const PcCodes& codes, const DomKeyEvent& event) {
@@ -111,22 +121,6 @@ std::optional<std::uint8_t> CtrlCharacter(std::string_view code) {
   return std::nullopt;
 }
 
-// The one code point a printable key's name is, if it is one.
-std::optional<char32_t> SingleCodePoint(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (length == 0 || text.size() != length) return std::nullopt;
-  if (length == 1) return lead;
-  char32_t codePoint = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto continuation = static_cast<unsigned char>(text[i]);
-    if ((continuation & 0xC0) != 0x80) return std::nullopt;
-    codePoint = (codePoint << 6) | (continuation & 0x3F);
-  }
-  return codePoint;
-}
-
 bool IsBreak(const DomKeyEvent& event) {
   if (!event.ctrl || event.alt) return false;
   // Ctrl with Pause is named Cancel; Ctrl-C by its physical key, so any
@@ -160,9 +154,10 @@ WebInput PcInputOf(const DomKeyEvent& event) {
     if (const auto character = CtrlCharacter(event.code)) return CharacterInput(*character);
     return {};
   }
-  const std::optional<char32_t> codePoint = SingleCodePoint(event.key);
-  if (!codePoint) return {};
-  if (const auto character = Cp437FromUnicode(*codePoint); character && *character >= 0x20) {
+  // A printable key's name is the one character it types.
+  const Utf8Character typed = DecodeUtf8(event.key);
+  if (typed.status != Utf8Character::Status::kWhole || typed.length != event.key.size()) return {};
+  if (const auto character = Cp437FromUnicode(typed.codePoint); character && *character >= 0x20) {
     return CharacterInput(*character);
   }
   return {};

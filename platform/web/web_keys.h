@@ -20,7 +20,7 @@ struct DomKeyEvent {
 
 struct WebInput {
   enum class Kind {
-    kNone,   // not a key of the game: the browser keeps it
+    kNone,  // not a key of the game: the browser keeps it
     kKey,
     kBreak,  // Ctrl-C, Ctrl-Break
   };

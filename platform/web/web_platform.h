@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "console/screen.h"
-#include "platform/platform.h"
 #include "platform/pixels/vga_renderer.h"
+#include "platform/platform.h"
 #include "platform/sound/tone_renderer.h"
 #include "platform/web/canvas_frame.h"
 #include "platform/web/web_keys.h"
