@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     exitCode = 70;
   }
   CloseConsole();
-  terminal->Close();
+  terminal->Close(dyingSignal ? 128 + *dyingSignal : exitCode);
   if (dyingSignal) DieBySignal(*dyingSignal);
   if (!failure.empty())
     std::fprintf(stderr, "zarn-trivia: internal error: %s\n", ShownText(failure).c_str());

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/sdl/sdl_library.h"
+#include "platform/signals.h"
 
 // A silent device is paused, so that the game asks nothing of it while it
 // waits; the next tone resumes it with a fresh stream, aligned anew.
@@ -89,8 +90,8 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 void SilenceAlsa() {
   void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
   if (alsa == nullptr) return;
-  auto* setHandler = reinterpret_cast<int (*)(AlsaErrorHandler)>(
-      dlsym(alsa, "snd_lib_error_set_handler"));
+  auto* setHandler =
+      reinterpret_cast<int (*)(AlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
   if (setHandler != nullptr) setHandler(IgnoreAlsaError);
 }
 
@@ -227,14 +228,8 @@ void OpenInBackground(const std::shared_ptr<SdlAudio>& audio) {
 
 SdlSpeaker::SdlSpeaker(int level) : audio_(std::make_shared<SdlAudio>(level)) {
   std::thread([audio = audio_] {
-    // The terminal's signals must reach the main thread, whose input wait
-    // they end; SDL's audio thread, started from here, keeps this mask.
-    sigset_t terminalSignals;
-    sigemptyset(&terminalSignals);
-    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH}) {
-      sigaddset(&terminalSignals, signalNumber);
-    }
-    pthread_sigmask(SIG_BLOCK, &terminalSignals, nullptr);
+    // SDL's audio thread, started from here, keeps this mask.
+    KeepSentSignalsOffThisThread();
     OpenInBackground(audio);
     // SDL keeps its error text per thread and frees it only for its own.
     if (Sdl() != nullptr) Sdl()->TLSCleanup();

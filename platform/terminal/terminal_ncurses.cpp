@@ -26,6 +26,7 @@
 #include "console/monitor.h"
 #include "console/utf8.h"
 #include "platform/terminal/terminal_codes.h"
+#include "platform/terminal/terminal_signals.h"
 
 namespace {
 
@@ -42,102 +43,6 @@ constexpr std::array<int, 16> kPalette256 = {16,  19, 34, 37, 124, 127, 130, 248
                                              240, 63, 83, 87, 203, 207, 227, 231};
 // PC colour order (1 blue, 4 red) in ANSI order (1 red, 4 blue).
 constexpr std::array<int, 16> kPaletteAnsi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
-// --- Signals -------------------------------------------------------------
-//
-// Handlers only note the signal and write a byte into a pipe that every wait
-// polls beside the keyboard, so a signal wakes the wait from whichever
-// thread it reached; the wait then acts on it.
-
-int wakePipe[2] = {-1, -1};
-volatile sig_atomic_t endingSignal = 0;
-volatile sig_atomic_t breakSignal = 0;
-volatile sig_atomic_t stopSignal = 0;
-volatile sig_atomic_t continueSignal = 0;
-volatile sig_atomic_t resizeSignal = 0;
-
-// What a crash writes to put the terminal back, made ready while it is
-// still safe to build, and the terminal modes from before the start.
-volatile sig_atomic_t terminalTaken = 0;
-char crashRestore[512];
-std::size_t crashRestoreLength = 0;
-termios shellModes;
-
-constexpr int kNotedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-struct sigaction previousActions[std::size(kNotedSignals) + std::size(kCrashSignals)];
-bool handlersInstalled = false;
-
-void NoteSignal(int signalNumber) {
-  const int savedErrno = errno;
-  switch (signalNumber) {
-    case SIGINT:
-      breakSignal = 1;
-      break;
-    case SIGTSTP:
-      stopSignal = 1;
-      break;
-    case SIGCONT:
-      continueSignal = 1;
-      break;
-    case SIGWINCH:
-      resizeSignal = 1;
-      break;
-    default:
-      endingSignal = signalNumber;
-      break;
-  }
-  const char wake = 1;
-  [[maybe_unused]] ssize_t written = write(wakePipe[1], &wake, 1);
-  errno = savedErrno;
-}
-
-// Puts the terminal back as far as a dying process can, then hands the
-// signal to the handler from before (a sanitizer's, or the default action):
-// a fault recurs on return, a signal that was sent is sent again.
-void RestoreAndDie(int signalNumber, siginfo_t* info, void*) {
-  if (terminalTaken) {
-    terminalTaken = 0;
-    [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, crashRestore, crashRestoreLength);
-    tcsetattr(STDOUT_FILENO, TCSADRAIN, &shellModes);
-  }
-  for (std::size_t index = 0; index < std::size(kCrashSignals); ++index) {
-    if (kCrashSignals[index] == signalNumber) {
-      sigaction(signalNumber, &previousActions[std::size(kNotedSignals) + index], nullptr);
-    }
-  }
-  if (info == nullptr || info->si_code <= 0) raise(signalNumber);
-}
-
-void InstallSignalHandlers() {
-  if (handlersInstalled) return;
-  handlersInstalled = true;
-  std::size_t slot = 0;
-  struct sigaction noting {};
-  noting.sa_handler = NoteSignal;
-  sigemptyset(&noting.sa_mask);
-  noting.sa_flags = SA_RESTART;
-  for (int signalNumber : kNotedSignals) sigaction(signalNumber, &noting, &previousActions[slot++]);
-  struct sigaction dying {};
-  dying.sa_sigaction = RestoreAndDie;
-  sigemptyset(&dying.sa_mask);
-  dying.sa_flags = SA_SIGINFO | SA_NODEFER;
-  for (int signalNumber : kCrashSignals) sigaction(signalNumber, &dying, &previousActions[slot++]);
-}
-
-void RestoreSignalHandlers() {
-  if (!handlersInstalled) return;
-  handlersInstalled = false;
-  std::size_t slot = 0;
-  for (int signalNumber : kNotedSignals) sigaction(signalNumber, &previousActions[slot++], nullptr);
-  for (int signalNumber : kCrashSignals) sigaction(signalNumber, &previousActions[slot++], nullptr);
-}
-
-void DrainWakePipe() {
-  char bytes[64];
-  while (read(wakePipe[0], bytes, sizeof bytes) > 0) {
-  }
-}
 
 // --- Terminfo output into a string ----------------------------------------
 
@@ -204,20 +109,6 @@ std::uint8_t ScreenCharacter(const Cell& cell) {
 
 }  // namespace
 
-[[noreturn]] void DieBySignal(int signalNumber) {
-  std::fflush(nullptr);
-  struct sigaction defaultAction {};
-  defaultAction.sa_handler = SIG_DFL;
-  sigemptyset(&defaultAction.sa_mask);
-  sigaction(signalNumber, &defaultAction, nullptr);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, signalNumber);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  raise(signalNumber);
-  std::_Exit(128 + signalNumber);
-}
-
 namespace {
 
 CursesTerminal* openTerminal = nullptr;
@@ -266,22 +157,23 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
             ShownText(termName, 40) + " cannot";
     return nullptr;
   }
-  if (wakePipe[0] < 0 && pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) {
-    error =
-        std::string("zarn-trivia could not set up its signal handling: ") + std::strerror(errno);
+  termios shellModes{};
+  tcgetattr(STDOUT_FILENO, &shellModes);
+  std::string signalError;
+  if (!InstallSignalHandlers(signalError)) {
+    error = "zarn-trivia " + signalError;
     return nullptr;
   }
-  tcgetattr(STDOUT_FILENO, &shellModes);
   // Ours before ncurses starts: it installs its own only where none is set,
   // and its interrupt handler would end the program with the wrong code.
-  InstallSignalHandlers();
   use_tioctl(TRUE);
   if (newterm(termName, stdout, stdin) == nullptr) {
-    RestoreSignalHandlers();
+    RemoveSignalHandlers();
     error = "zarn-trivia could not set up the terminal";
     return nullptr;
   }
   std::unique_ptr<CursesTerminal> terminal(new CursesTerminal());
+  terminal->shellModes_ = shellModes;
   terminal->Start();
   return terminal;
 }
@@ -340,9 +232,7 @@ void CursesTerminal::Start() {
   Emit(restore, Capability("Se"));
   Emit(restore, Capability("rmcup"));
   if (!alternateScreen_) restore += "\r\n";
-  crashRestoreLength = std::min(restore.size(), sizeof crashRestore);
-  std::memcpy(crashRestore, restore.data(), crashRestoreLength);
-  terminalTaken = 1;
+  TakeTerminal(STDOUT_FILENO, shellModes_, restore);
 }
 
 CursesTerminal::~CursesTerminal() {
@@ -358,19 +248,21 @@ void CursesTerminal::LeaveScreen() {
   endwin();
 }
 
-void CursesTerminal::Close() {
+void CursesTerminal::Close(int exitCode) {
   if (!open_) return;
   open_ = false;
   if (openTerminal == this) openTerminal = nullptr;
+  // A terminal that has stopped reading does not hold the end up for long.
+  EndWithinGrace(exitCode);
   LeaveScreen();
-  terminalTaken = 0;
+  ReleaseTerminal();
   if (alternateScreen_ || TooSmall()) {
     PrintLastScreen();
   } else {
     PlacePromptBelowScreen();
   }
   std::fflush(stdout);
-  RestoreSignalHandlers();
+  RemoveSignalHandlers();
 }
 
 Micros CursesTerminal::Now() {
@@ -398,9 +290,8 @@ void CursesTerminal::ReadInput(Micros deadline) {
     timeout = {static_cast<time_t>(wait / 1'000'000), static_cast<long>(wait % 1'000'000) * 1000};
     timeoutOrNone = &timeout;
   }
-  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeDescriptor(), POLLIN, 0}};
   const int ready = ppoll(watched, 2, timeoutOrNone, nullptr);
-  if (ready > 0 && (watched[1].revents & POLLIN)) DrainWakePipe();
   HandleSignals();
   if (ready > 0 && (watched[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) ReadBytes();
   DecodeInput();
@@ -445,26 +336,12 @@ void CursesTerminal::DecodeInput() {
 }
 
 void CursesTerminal::HandleSignals() {
-  if (const int signalNumber = endingSignal; signalNumber != 0) {
-    endingSignal = 0;
-    throw TerminalSignal{signalNumber};
-  }
-  if (breakSignal) {
-    breakSignal = 0;
-    breakPressed_ = true;
-  }
-  if (stopSignal) {
-    stopSignal = 0;
-    Suspend();
-  }
-  if (continueSignal) {
-    continueSignal = 0;
-    Resume();
-  }
-  if (resizeSignal) {
-    resizeSignal = 0;
-    FollowSize();
-  }
+  const NotedSignals noted = TakeNotedSignals();
+  if (noted.ending != 0) throw TerminalSignal{noted.ending};
+  if (noted.breakSent) breakPressed_ = true;
+  if (noted.stop) Suspend();
+  if (noted.resume) Resume();
+  if (noted.resize) FollowSize();
 }
 
 // Ctrl-Z: the terminal goes back to the shell as it was, the whole job stops
@@ -479,9 +356,8 @@ void CursesTerminal::Suspend() {
   sigemptyset(&stop.sa_mask);
   sigaction(SIGTSTP, &stop, &ours);
   kill(0, SIGTSTP);
+  // The SIGCONT that brought the job back brings the screen back.
   sigaction(SIGTSTP, &ours, nullptr);
-  continueSignal = 0;
-  Resume();
 }
 
 void CursesTerminal::Resume() {

@@ -3,24 +3,16 @@
 // The real platform: the screen shown in the terminal through ncursesw, keys
 // read from it, time from the steady clock.
 
+#include <termios.h>
+
 #include <array>
 #include <deque>
 #include <memory>
 #include <string>
 
-#include "platform/platform.h"
 #include "console/screen.h"
-
-// Thrown out of a wait when a signal asks the program to end (SIGTERM,
-// SIGHUP, SIGQUIT) or the terminal has gone; the entry point restores the
-// terminal and then ends the process by that signal.
-struct TerminalSignal {
-  int signalNumber;
-};
-
-// Ends the process by the signal's default action, as if it had never been
-// caught, so the parent sees the real cause.
-[[noreturn]] void DieBySignal(int signalNumber);
+#include "platform/platform.h"
+#include "platform/terminal/terminal_signals.h"
 
 class CursesTerminal : public Terminal, public Keyboard, public Clock {
  public:
@@ -47,7 +39,9 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
 
   // Restores the terminal (modes, colours, cursor) and leaves the last
   // screen on it with the shell prompt below; safe to call more than once.
-  void Close();
+  // The program is ending with `exitCode`, so should the terminal no longer
+  // take output, the end comes all the same, soon.
+  void Close(int exitCode = 0);
 
  private:
   CursesTerminal() = default;
@@ -100,6 +94,7 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
   void PlacePromptBelowScreen();
 
   bool open_ = false;
+  termios shellModes_{};
   bool utf8_ = false;
   Colours colours_ = Colours::kNone;
   bool terminalBlinks_ = false;

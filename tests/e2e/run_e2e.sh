@@ -68,9 +68,10 @@ fail() {
   exit 1
 }
 
-# start_game WIDTH HEIGHT [env arguments...]: a new server with the game in
-# its pane, xterm-256color in UTF-8 unless the arguments say otherwise.
-start_game() {
+# start_server WIDTH HEIGHT COMMAND...: a new server of that size with the
+# command in its pane, xterm-256color in UTF-8 unless the command's env
+# arguments say otherwise.
+start_server() {
   local width=$1 height=$2
   shift 2
   t kill-server >/dev/null 2>&1
@@ -80,8 +81,24 @@ start_game() {
   socket="zarn-e2e-$$-$starts"
   rm -f "$work/status" "$work/pid" "$work/stty-before" "$work/stty-after"
   t new-session -d -s game -x "$width" -y "$height" \
-    env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "$@" "$work/pane" "$work" "$program" ||
-    fail "tmux could not start"
+    env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 "$@" || fail "tmux could not start"
+}
+
+# start_game WIDTH HEIGHT [env arguments...]: the game in the pane.
+start_game() {
+  local width=$1 height=$2
+  shift 2
+  start_server "$width" "$height" "$@" "$work/pane" "$work" "$program"
+}
+
+# start_shell WIDTH HEIGHT: an interactive shell in the pane, with job
+# control, where run_in_shell starts the game.
+start_shell() {
+  start_server "$1" "$2" PS1='$ ' bash --norc --noprofile -i
+  wait_for "the shell" shows '$'
+}
+run_in_shell() {
+  keys "$work/pane $work $program" Enter
 }
 
 screen() { t capture-pane -p -t game; }
@@ -124,23 +141,15 @@ expect_status() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# press KEY WHAT COMMAND...: types the key and polls until the command
-# succeeds. A screen empties the keyboard just after it is drawn, so a key
-# sent in that instant is lost: after a few seconds without effect the key
-# is typed again.
+# press KEY WHAT COMMAND...: types the key once and polls until the command
+# succeeds. A screen empties the keyboard before it takes a key, so a key is
+# pressed only once the screen that takes it is seen waiting: a key that is
+# lost all the same fails the case.
 press() {
   local key=$1 what=$2
   shift 2
-  local deadline
-  for _ in 1 2 3; do
-    keys "$key"
-    deadline=$((SECONDS + 5))
-    while ((SECONDS < deadline)); do
-      "$@" && return 0
-      sleep 0.05
-    done
-  done
-  fail "$key did not lead to $what"
+  keys "$key"
+  wait_for "$key to lead to $what" "$@"
 }
 
 # The display prompt is drawn, its block cursor on the C.
@@ -156,14 +165,19 @@ answer_awaited() {
   [[ "${line:29:1}" == [▄▌▐▀] ]]
 }
 
-# From the display prompt to the board, in colour.
-play_to_board() {
+# From the display prompt to the ordering screen's key prompt, in colour.
+play_to_ordering() {
   wait_for "the display prompt" display_prompt
   press c "the title" not_shows "Color or Monochrome"
   keys x
   wait_for "the instructions" text_at 1 7 "Welcome to Zarn Trivia!"
   keys x
   wait_for "the ordering screen's key prompt" text_at 33 25 " PRESS ANY KEY. "
+}
+
+# From the display prompt to the board, in colour.
+play_to_board() {
+  play_to_ordering
   keys x
   wait_for "the board" text_at 2 10 "Which answer do you choose:"
   wait_for "the answer prompt" answer_awaited
@@ -257,9 +271,11 @@ case_ordering_q() {
   text_at 1 24 "EXIT=0" || fail "the shell prompt does not follow the last screen"
 }
 
+# Every signal that would end the program ends it with the terminal put back
+# and the status of that signal.
 case_signals() {
   local signal number
-  for signal in TERM HUP QUIT; do
+  for signal in TERM HUP QUIT USR1 ALRM PIPE; do
     number=$(kill -l "$signal")
     start_game 80 25
     wait_for "the display prompt" text_at 26 12 "Color or Monochrome (C/M)? C"
@@ -267,6 +283,77 @@ case_signals() {
     expect_status $((128 + number))
     text_at 26 12 "Color or Monochrome (C/M)? C" || fail "SIG$signal: the last screen is gone"
   done
+}
+
+# A break sent as a signal is Ctrl-Break: the caret and C, exit status 255.
+case_break_signal() {
+  start_game 80 25
+  wait_for "the display prompt" display_prompt
+  kill -INT "$(cat "$work/pid")"
+  expect_status 255
+  text_at 26 12 "Color or Monochrome (C/M)? ^C" || fail "no ^C after the prompt"
+}
+
+# The shell is back as it was while the game is stopped.
+stopped_at_shell() {
+  [[ $(t display -p -t game '#{alternate_on},#{cursor_flag}') == 0,1 ]] &&
+    (($(screen | grep -c 'Stopped') == $1))
+}
+
+# Ctrl-Z and a SIGTSTP from outside stop the game and give the shell its
+# terminal back; fg brings the screen back as it was.
+case_suspend() {
+  start_shell 80 25
+  run_in_shell
+  wait_for "the display prompt" display_prompt
+  local before
+  before=$(screen_with_colours)
+  keys C-z
+  wait_for "the shell after Ctrl-Z" stopped_at_shell 1
+  keys fg Enter
+  wait_for "the prompt again after fg" display_prompt
+  [[ $(screen_with_colours) == "$before" ]] || fail "the screen came back different after Ctrl-Z"
+  kill -TSTP "$(cat "$work/pid")"
+  wait_for "the shell after SIGTSTP" stopped_at_shell 2
+  keys fg Enter
+  wait_for "the prompt again after the second fg" display_prompt
+  [[ $(screen_with_colours) == "$before" ]] || fail "the screen came back different after SIGTSTP"
+  press c "the title" not_shows "Color or Monochrome"
+  keys C-c
+  expect_status 255
+}
+
+# A terminal that stops reading (its server stopped) leaves the game in a
+# write; SIGTERM ends it all the same, soon, and the terminal is put back.
+case_stalled() {
+  start_game 80 25
+  play_to_ordering
+  local pid server waited started
+  pid=$(cat "$work/pid")
+  server=$(t display -p -t game '#{pid}')
+  kill -STOP "$server"
+  # Each resize redraws the whole screen, until the terminal's buffer is full.
+  for _ in $(seq 1 100); do
+    kill -WINCH "$pid"
+    sleep 0.01
+    [[ $(cut -d' ' -f1 "/proc/$pid/syscall" 2>/dev/null) == 1 ]] && break
+  done
+  [[ $(cut -d' ' -f1 "/proc/$pid/syscall" 2>/dev/null) == 1 ]] || {
+    kill -CONT "$server"
+    fail "the game never waited in a write"
+  }
+  started=$(now_ms)
+  kill -TERM "$pid"
+  while [[ -e /proc/$pid && $(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null) != Z ]]; do
+    (($(now_ms) - started < 5000)) || break
+    sleep 0.01
+  done
+  waited=$(($(now_ms) - started))
+  kill -CONT "$server"
+  echo "the stalled game ended ${waited} ms after SIGTERM"
+  ((waited < 3000)) || fail "still running ${waited} ms after SIGTERM"
+  expect_status 143
+  [[ $(t display -p -t game '#{alternate_on}') == 0 ]] || fail "still on the alternate screen"
 }
 
 case_resize() {
@@ -317,6 +404,9 @@ case "$case_name" in
   ordering-q) case_ordering_q ;;
   signals) case_signals ;;
   resize) case_resize ;;
+  break-signal) case_break_signal ;;
+  suspend) case_suspend ;;
+  stalled) case_stalled ;;
   refusals) case_refusals ;;
   *)
     echo "unknown case: $case_name" >&2
