@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 
-std::array<std::int16_t, 4> recentColours = {15, 15, 15, 1};
+std::array<std::int16_t, 4> recentColours = kRecentColoursAtStart;
 
 namespace {
 

@@ -3,17 +3,20 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/palette.h"
 #include "console/primitives.h"
 #include "game/board.h"
 #include "game/end_game.h"
 #include "game/game_state.h"
 #include "questions/question_bank.h"
 
+using namespace colour;
+
 namespace {
 
 // Rows that the previous turn wrote from column 2: the question lines, the
 // comment, the verdict and the continue prompt.
-constexpr int kTurnRows[] = {6, 7, 8, 20, 22};
+constexpr int kTurnRows[] = {6, 7, kCommentRow, kVerdictRow, kKeyPromptCell.row};
 
 bool EndsWithFullStop(std::string_view line) {
   return !line.empty() && line.back() == '.';
@@ -42,7 +45,7 @@ void ClearPreviousTurn() {
     ClearToLineEnd();
   }
   for (int answer = 1; answer <= 4; ++answer) {
-    MoveCursor(6, gameState.answerRows[answer]);
+    MoveCursor(kAnswerTextColumn, gameState.answerRows[answer]);
     ClearToLineEnd();
   }
   SetWindow(1, 1, 80, 25);
@@ -63,14 +66,14 @@ void AskQuestion() {
   // end: the game ends here, before the board is touched.
   if (gameState.questionsAsked > kQuestionCount) EndGame(true);
 
-  SetForeground(11, 7);
-  SetBackground(0, 0);
+  SetForeground(kLightCyan, kLightGrey);
+  SetBackground(kBlack, kBlack);
   ClearPreviousTurn();
   PickUnaskedQuestion();
   ShowStatus();
 
-  SetForeground(14, 9);
-  SetBackground(0, 0);
+  SetForeground(kYellow, kLightBlue);
+  SetBackground(kBlack, kBlack);
   const int question = gameState.currentQuestion;
   std::string_view line1 = QuestionLine(question, 1);
   std::string_view line2 = QuestionLine(question, 2);
@@ -86,9 +89,9 @@ void AskQuestion() {
   }
   WriteText(closing);
 
-  SetForeground(11, 7);
+  SetForeground(kLightCyan, kLightGrey);
   for (int answer = 1; answer <= 4; ++answer) {
-    MoveCursor(6, gameState.answerRows[answer]);
+    MoveCursor(kAnswerTextColumn, gameState.answerRows[answer]);
     WriteText(AnswerText(question, answer));
   }
 }

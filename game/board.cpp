@@ -4,8 +4,12 @@
 
 #include "console/console.h"
 #include "console/cp437.h"
+#include "console/palette.h"
 #include "console/primitives.h"
 #include "game/game_state.h"
+#include "screens/frame.h"
+
+using namespace colour;
 
 namespace {
 
@@ -31,81 +35,67 @@ constexpr HelpPiece kHelpLine[] = {
 }  // namespace
 
 void DrawBoard() {
-  SetBackground(0, 0);
+  SetBackground(kBlack, kBlack);
   ClearWindow();
   SetCursorShape(kCursorHidden);
-  SetBorder(5);
+  SetBorder(kMagenta);
 
-  SetForeground(2, 0);
-  SetBackground(1, 7);
-  // The bottom border goes on row 24 for now: a write to the last cell of
-  // the screen would scroll it. The line inserted at row 8 pushes it down.
-  for (int row : {1, 3, 22, 24}) {
-    MoveCursor(2, row);
-    WriteRepeated(cp437::kDoubleHorizontal, kInnerWidth);
-  }
-  WriteAt(1, 1, cp437::kTopLeft);
-  WriteAt(80, 1, cp437::kTopRight);
-  WriteAt(1, 24, cp437::kBottomLeft);
-  WriteAt(80, 24, cp437::kBottomRight);
+  // Rules under the status row and over the help row.
+  DrawScreenFrame({kGreen, kBlack, kBlue, kLightGrey}, {3, 23});
 
-  SetBackground(0, 0);
-  MoveCursor(1, 8);
-  InsertLine();
-
-  SetBackground(1, 7);
-  for (int row = 2; row <= 24; ++row) {
-    WriteAt(1, row, cp437::kSingleVertical);
-    WriteAt(80, row, cp437::kSingleVertical);
-  }
-  WriteAt(1, 3, cp437::kSeparatorLeft);
-  WriteAt(80, 3, cp437::kSeparatorRight);
-  WriteAt(1, 23, cp437::kSeparatorLeft);
-  WriteAt(80, 23, cp437::kSeparatorRight);
-
-  SetBackground(1, 0);
+  SetBackground(kBlue, kBlack);
   MoveCursor(2, 24);
   WriteRepeated(" ", kInnerWidth);
 
-  SetBackground(1, 7);
-  SetForeground(0, 0);
+  SetBackground(kBlue, kLightGrey);
+  SetForeground(kBlack, kBlack);
   MoveCursor(2, 2);
   WriteRepeated(" ", kInnerWidth);
 
-  SetForeground(15, 0);
+  SetForeground(kWhite, kBlack);
   WriteAt(2, 2, "ZARN TRIVIA - VOLUME I");
-  SetForeground(11, 0);
+  SetForeground(kLightCyan, kBlack);
   WriteAt(29, 2, "Question:");
   WriteAt(46, 2, "Correct:");
   WriteAt(63, 2, "Bonus Credits:");
 
   MoveCursor(13, 24);
-  SetBackground(1, 0);
+  SetBackground(kBlue, kBlack);
   for (const HelpPiece& piece : kHelpLine) {
     if (piece.isKey) {
-      SetForeground(14, 15);
+      SetForeground(kYellow, kWhite);
     } else {
-      SetForeground(12, 7);
+      SetForeground(kLightRed, kLightGrey);
     }
     WriteText(piece.text);
   }
 
-  SetForeground(2, 7);
-  SetBackground(0, 0);
+  SetForeground(kGreen, kLightGrey);
+  SetBackground(kBlack, kBlack);
   WriteAt(34, 5, "Your question:");
-  WriteAt(2, 10, "Which answer do you choose:");
+  WriteAt(2, kAnswerPromptCell.row, "Which answer do you choose:");
 
-  SetBackground(4, 7);
-  SetForeground(14, 0);
+  SetBackground(kRed, kLightGrey);
+  SetForeground(kYellow, kBlack);
   constexpr std::string_view kAnswerBoxes[] = {"", " 1 ", " 2 ", " 3 ", " 4 "};
   for (int answer = 1; answer <= 4; ++answer) {
     WriteAt(2, gameState.answerRows[answer], kAnswerBoxes[answer]);
   }
 }
 
+void PressAnyKey(std::string_view prompt) {
+  SetForeground(kLightGrey, kLightGrey);
+  SetBackground(kBlack, kBlack);
+  MoveCursor(kKeyPromptCell.column, kKeyPromptCell.row);
+  WriteText(prompt);
+  ReadKeyChar();
+  Click();
+  FlushKeyboard();
+}
+
 void ShowStatus() {
-  SetBackground(1, 7);
-  SetForeground(15, 0);
+  SetBackground(kBlue, kLightGrey);
+  SetForeground(kWhite, kBlack);
   MoveCursor(39, 2);
   WriteNumber(gameState.questionsAsked, 3);
   MoveCursor(55, 2);

@@ -5,10 +5,14 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/palette.h"
 #include "console/primitives.h"
+#include "game/board.h"
 #include "game/game_state.h"
 #include "questions/bounded_text.h"
 #include "screens/publisher.h"
+
+using namespace colour;
 
 namespace {
 
@@ -61,43 +65,37 @@ void EndGame(bool completed) {
   // The caller's background, black, fills the inside of the frame.
   SetWindow(2, 4, 79, 22);
   ClearWindow();
-  SetForeground(15, 0);
+  SetForeground(kWhite, kBlack);
   SetWindow(1, 1, 80, 25);
 
   if (completed) {
     MoveCursor(15, 7);
-    SetBackground(2, 7);
-    SetBorder(4);
+    SetBackground(kGreen, kLightGrey);
+    SetBorder(kRed);
     WriteText(" Congratulations, you have completed ZARN TRIVIA! ");
   } else {
     MoveCursor(20, 7);
-    SetBackground(4, 7);
-    SetBorder(2);
+    SetBackground(kRed, kLightGrey);
+    SetBorder(kGreen);
     WriteText(" You have not yet finished ZARN TRIVIA! ");
   }
   WriteLineBreak();
 
   ShowRank();
 
-  SetForeground(9, 9);
+  SetForeground(kLightBlue, kLightBlue);
   MoveCursor(35, CursorRow() + 2);
   WriteText("References:");
   WriteLineBreak();
 
-  SetForeground(6, 7);
+  SetForeground(kBrown, kLightGrey);
   for (const Reference& reference : kReferences) {
     MoveCursor(reference.column, CursorRow() + 1);
     WriteText(reference.text);
     WriteLineBreak();
   }
 
-  SetForeground(7, 7);
-  SetBackground(0, 0);
-  MoveCursor(26, 22);
-  WriteText("< Press any key to end game. >");
-  ReadKeyChar();
-  Click();
-  FlushKeyboard();
+  PressAnyKey("< Press any key to end game. >");
 
   ShowOrdering(false);
   ShowCatalogue();
@@ -116,8 +114,8 @@ void ShowRank() {
   line.Append(RankTitle(gameState.points));
   line.Append("!");
 
-  SetForeground(11, 9);
-  SetBackground(0, 0);
+  SetForeground(kLightCyan, kLightBlue);
+  SetBackground(kBlack, kBlack);
   MoveCursor(40 - line.Length() / 2, 11);
   WriteText(line.View());
   WriteLineBreak();

@@ -6,12 +6,12 @@
 GameState gameState;
 
 void InitGame() {
-  gameState.credits = 3;
-  gameState.points = 0;
-  gameState.questionsAsked = 0;
-  gameState.correctAnswers = 0;
-  recentColours = {15, 15, 15, 1};
-  gameState.answerRows = {0, 12, 14, 16, 18};
-  gameState.askedSet.reset();
+  // The question on the board and the chosen answer have no start value:
+  // they are set before each use, and kept here.
+  const GameState before = gameState;
+  gameState = GameState{};
+  gameState.currentQuestion = before.currentQuestion;
+  gameState.chosenAnswer = before.chosenAnswer;
+  recentColours = kRecentColoursAtStart;
   LoadQuestionBank();
 }

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cstdint>
 
+// The fields' initial values are the start values InitGame gives them.
 struct GameState {
   std::int16_t credits = 3;
   std::int16_t points = 0;

@@ -5,12 +5,15 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/palette.h"
 #include "console/primitives.h"
 #include "game/board.h"
 #include "game/end_game.h"
 #include "game/game_state.h"
 #include "questions/bounded_text.h"
 #include "questions/question_bank.h"
+
+using namespace colour;
 
 namespace {
 
@@ -32,11 +35,11 @@ void WriteChar(std::uint8_t character) {
 // Flashes a random half block at the prompt cell until a key waits, then
 // reads it; any keys typed along with it are dropped.
 std::uint8_t WaitForAnswerKey() {
-  SetBackground(0, 0);
+  SetBackground(kBlack, kBlack);
   FlushKeyboard();
   do {
-    SetForeground(static_cast<std::uint8_t>(RandomBelow(16)), 15);
-    MoveCursor(30, 10);
+    SetForeground(static_cast<std::uint8_t>(RandomBelow(16)), kWhite);
+    MoveCursor(kAnswerPromptCell.column, kAnswerPromptCell.row);
     Pause(15);
     WriteChar(static_cast<std::uint8_t>(220 + RandomBelow(4)));
   } while (!KeyWaiting());
@@ -52,14 +55,14 @@ void RefusalSweep() {
 
 // True when the player confirmed; the game then ends.
 bool ConfirmQuit() {
-  MoveCursor(23, 21);
-  SetForeground(15, 15);
+  MoveCursor(kQuitQuestionCell.column, kQuitQuestionCell.row);
+  SetForeground(kWhite, kWhite);
   WriteText("Are you sure you want to quit (Y/N)? ");
   // Not flushed first: a key typed during the echo answers the question.
   const std::uint8_t key = ReadKeyChar();
   Click();
   if (UpperCase(key) == 'Y') return true;
-  MoveCursor(23, 21);
+  MoveCursor(kQuitQuestionCell.column, kQuitQuestionCell.row);
   WriteText("                                    ");
   return false;
 }
@@ -73,8 +76,8 @@ void ChooseAnswer() {
       RefusalSweep();
       continue;
     }
-    SetForeground(15, 15);
-    MoveCursor(30, 10);
+    SetForeground(kWhite, kWhite);
+    MoveCursor(kAnswerPromptCell.column, kAnswerPromptCell.row);
     if (key == kEscape) key = 'Q';
     WriteChar(key);
     Click();
@@ -109,8 +112,8 @@ void TakeAnswer() {
   ChooseAnswer();
 
   const int question = gameState.currentQuestion;
-  MoveCursor(6, gameState.answerRows[gameState.chosenAnswer]);
-  SetForeground(14, 9);
+  MoveCursor(kAnswerTextColumn, gameState.answerRows[gameState.chosenAnswer]);
+  SetForeground(kYellow, kLightBlue);
   WriteText(AnswerText(question, gameState.chosenAnswer));
 
   // Appending past its width keeps the first characters.
@@ -119,30 +122,30 @@ void TakeAnswer() {
   if (right) {
     verdict.Append(" You got it right");
     ++gameState.correctAnswers;
-    SetBackground(4, 7);
-    SetForeground(15, 0);
+    SetBackground(kRed, kLightGrey);
+    SetForeground(kWhite, kBlack);
     std::string_view comment = CommentText(question);
     if (!comment.empty()) {
-      MoveCursor(40 - static_cast<int>(comment.size()) / 2, 8);
+      MoveCursor(40 - static_cast<int>(comment.size()) / 2, kCommentRow);
       WriteText(" ");
       WriteText(comment);
       WriteText(".");
     }
-    SetBackground(1, 7);
-    SetForeground(10, 0);
+    SetBackground(kBlue, kLightGrey);
+    SetForeground(kLightGreen, kBlack);
     if (gameState.correctAnswers % 10 == 0) {
       ++gameState.credits;
       verdict.Append("...and also earned a bonus credit");
     }
   } else {
-    SetBackground(7, 7);
-    SetForeground(4, 0);
+    SetBackground(kLightGrey, kLightGrey);
+    SetForeground(kRed, kBlack);
     verdict.Append(" Wrong, you lost a credit");
     --gameState.credits;
     if (gameState.credits == 0) verdict.Append(" ... and you lost the game");
   }
   verdict.Append("! ");
-  MoveCursor(40 - verdict.Length() / 2, 20);
+  MoveCursor(40 - verdict.Length() / 2, kVerdictRow);
   WriteText(verdict.View());
 
   ShowStatus();
@@ -153,12 +156,6 @@ void TakeAnswer() {
   }
   StopTone();
 
-  SetForeground(7, 7);
-  SetBackground(0, 0);
-  MoveCursor(26, 22);
-  WriteText("< Press any key to continue. >");
-  ReadKeyChar();
-  Click();
-  FlushKeyboard();
+  PressAnyKey("< Press any key to continue. >");
   if (gameState.credits == 0) EndGame(false);
 }

@@ -8,6 +8,7 @@
 #include "console/cp437.h"
 #include "console/palette.h"
 #include "console/primitives.h"
+#include "screens/frame.h"
 #include "screens/screen_texts.h"
 
 namespace {
@@ -33,28 +34,7 @@ void WriteBodyLine(std::string_view text) {
 void DrawFrame() {
   SetBackground(kBlack, kBlack);
   ClearWindow();
-  SetForeground(kLightBlue, kBlack);
-  SetBackground(kRed, kLightGrey);
-  for (int column = 2; column <= 79; ++column) {
-    WriteAt(column, 1, cp437::kDoubleHorizontal);
-    WriteAt(column, 24, cp437::kDoubleHorizontal);
-  }
-  WriteAt(1, 1, cp437::kTopLeft);
-  WriteAt(80, 1, cp437::kTopRight);
-  WriteAt(1, 24, cp437::kBottomLeft);
-  WriteAt(80, 24, cp437::kBottomRight);
-  // The bottom edge belongs on row 25, but writing its last cell would scroll
-  // the screen: it is drawn on row 24 and pushed down by a blank line.
-  SetBackground(kBlack, kBlack);
-  MoveCursor(1, 8);
-  InsertLine();
-  SetBackground(kRed, kLightGrey);
-  for (int row = 2; row <= 24; ++row) {
-    WriteAt(1, row, cp437::kSingleVertical);
-    WriteAt(80, row, cp437::kSingleVertical);
-  }
-  SetBackground(kRed, kLightGrey);
-  SetForeground(kLightBlue, kBlack);
+  DrawScreenFrame({kLightBlue, kBlack, kRed, kLightGrey}, {});
   WriteAt(28, 1, cp437::kRightTriangle);
   SetForeground(kWhite, kBlack);
   WriteText(kFramedVolumeTitle);
