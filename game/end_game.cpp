@@ -54,9 +54,9 @@ struct Reference {
 };
 
 constexpr Reference kReferences[] = {
-    {20, "\"The Lodestar Logbook\" by Winifred Tarran"},
-    {17, "\"A Lamplighter's Guide to Zarn\" by Edmund Fayre"},
-    {17, "\"Charting the Drift\" by Rosamund & Giles Pendry"},
+    {20, "\"The Tamarisk Rolls\" by Winifred Marrable"},
+    {17, "\"A Juror's Guide to the Wending\" by Ellis Fayre"},
+    {17, "\"Along the Line\" by Rosamund and Giles Pendleby"},
 };
 
 }  // namespace

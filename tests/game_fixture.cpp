@@ -247,37 +247,37 @@ void FillShapes(ShapesTexts& texts) {
   for (int question = 1; question <= kQuestionCount; ++question) {
     const std::string number = std::to_string(question);
     const bool twoLines = question % 2 == 0;
-    SetEntry(texts, question, "Made-up question " + number + " about the starship Lodestar",
+    SetEntry(texts, question, "Made-up question " + number + " about the starship Tamarisk",
              twoLines ? "and the second line of question " + number : "",
              {"First answer to " + number, "Second answer to " + number,
               "Third answer to " + number, "Fourth answer to " + number},
              "Remark on question " + number);
   }
-  SetEntry(texts, 1, "Who led", "", {"Castellane", "Qirin", "Rattigan", "Okaru"},
-           "Maren Castellane commanded the Lodestar");
-  SetEntry(texts, 2, "True or false:", "The Wren is one of the Lodestar's shuttles",
-           {"True", "False", "", ""}, "The other shuttle is the Linnet");
-  SetEntry(texts, 3, "Which officer of the Lodestar kept the Ember burning by hand for two whole",
-           "days and nights, while the ship drifted, in the Quiet beyond Anchorage Nine",
-           {"Lieutenant Commander Dov Rattigan, chief engineer from Carrow's Reach",
-            "Commander Ysolde Qirin", "Lieutenant Jory Achterberg", "Warrant Officer Korvo Strand"},
-           "He talked to the Ember as \"she\" and played his harmonica to it for two days");
-  SetEntry(texts, 4, "The ________ drive of the Lodestar rides the dark filaments.",
-           "strung between the stars", {"skein", "ion", "ember", "veil"},
-           "Speeds run from skein one to skein six");
-  SetEntry(texts, 5, "Castellane carries her grandmother's brass compass.", "Where does it point?",
-           {"Never north", "Home", "South", "At the Ember"},
-           "In one episode it points to a hidden world");
-  SetEntry(texts, 6, "Where did Captain Castellane learn to pilot rescue boats",
-           "Hint: the moon where she grew up also gave its name to her very first boat.x",
-           {"Halloway", "Meridian", "Kettle Station", "Tumbril"},
-           "She piloted the rescue boats of its storm sea");
-  SetEntry(texts, 28, "Yes or no:", "Can a Vey lie without her skin showing it",
-           {"Yes", "No", "", ""}, "A Vey's skin flushes at every lie");
-  SetEntry(texts, 47, "Is the Threshold used often", "", {"Yes", "No", "", ""},
-           "It leaves travellers dizzy for an hour");
-  SetEntry(texts, 50, "Which is the ship's garden deck", "",
-           {"The Wheelhouse", "The Orchard", "", ""}, "Deck 7, tended by Warrant Officer Strand");
+  SetEntry(texts, 1, "Who led", "", {"Ferrand", "Linacre", "Pardoe", "Quenby"},
+           "Idony Ferrand heard the cases of the Tamarisk");
+  SetEntry(texts, 2, "True or false:", "The Mayfly is the boat of the Tamarisk",
+           {"True", "False", "", ""}, "It can land where no Post stands");
+  SetEntry(texts, 3, "Which officer of the Tamarisk wrote the Roll of every hearing by hand, for",
+           "thirty years, in a shorthand of his own that only he can read at full speed",
+           {"Clerk Tobiah Linacre, the oldest aboard, who reads back all testimony",
+            "Bailiff Jonah Quenby", "Examiner Wendel Threlkeld", "Caster Wynne Treloar"},
+           "He closes every ruling with \"Entered in the Roll\", in thirty years of Rolls");
+  SetEntry(texts, 4, "The ________ of the Tamarisk is fired from the Reel forward.",
+           "at the next Post in line", {"line", "Glass", "Drop", "Roll"},
+           "The line catches the Post, and the ship is drawn along it");
+  SetEntry(texts, 5, "Magistrate Ferrand turns the Glass at each hearing.", "How long can it run?",
+           {"Three hours", "An hour", "A day", "Forever"},
+           "By custom a hearing rests when the sand runs out");
+  SetEntry(texts, 6, "Where did Caster Wynne Treloar learn to cast a long line",
+           "Hint: the world where it stands is also where the Glass got its black sand.x",
+           {"Haskett", "Glasswater", "Brisk", "Candlemas"},
+           "Every Caster is trained at the Loft School there");
+  SetEntry(texts, 28, "Yes or no:", "Is there a prison on any world of the Wending",
+           {"Yes", "No", "", ""}, "The heaviest sentence is loss of the line");
+  SetEntry(texts, 47, "Is the Tamarisk a new ship", "", {"Yes", "No", "", ""},
+           "She is the oldest ship still casting");
+  SetEntry(texts, 50, "Which is the ship's courtroom", "",
+           {"The Roll Room", "The Long Room", "", ""}, "It is panelled in real tamarisk wood");
   for (int index = 0; index < kQuestionCount; ++index) {
     texts.volume[index] = {texts.line1[index],
                            texts.line2[index],

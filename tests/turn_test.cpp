@@ -306,16 +306,16 @@ TEST(AskQuestion, LinesAreCentredAndClosedByTheirRule) {
       // One line of 7 characters: row 7 from column 37, "?" at column 44.
       {1, "", 0, "Who led?", 37},
       // Lines of 74 and 75 characters.
-      {3, "Which officer of the Lodestar kept the Ember burning by hand for two whole", 4,
-       "days and nights, while the ship drifted, in the Quiet beyond Anchorage Nine?", 3},
+      {3, "Which officer of the Tamarisk wrote the Roll of every hearing by hand, for", 4,
+       "thirty years, in a shorthand of his own that only he can read at full speed?", 3},
       // A blank marker wins over line 1's full stop.
-      {4, "The ________ drive of the Lodestar rides the dark filaments.", 11,
-       "strung between the stars.", 29},
+      {4, "The ________ of the Tamarisk is fired from the Reel forward.", 11,
+       "at the next Post in line.", 29},
       // Line 1 ends with a full stop, line 2 carries its own "?".
-      {5, "Castellane carries her grandmother's brass compass.", 15, "Where does it point? ", 31},
+      {5, "Magistrate Ferrand turns the Glass at each hearing.", 15, "How long can it run? ", 31},
       // A 76-character line is cut to 75, which end with a full stop.
-      {6, "Where did Captain Castellane learn to pilot rescue boats", 13,
-       "Hint: the moon where she grew up also gave its name to her very first boat. ", 3},
+      {6, "Where did Caster Wynne Treloar learn to cast a long line", 13,
+       "Hint: the world where it stands is also where the Glass got its black sand. ", 3},
   };
   for (bool colour : {true, false}) {
     for (const PlacementCase& placement : cases) {
