@@ -85,11 +85,17 @@ EMSCRIPTEN_KEEPALIVE const char* zarn_web_text() {
   return text.c_str();
 }
 
-// Column, row (from 1), hidden, border colour, colour mode: one byte each.
-EMSCRIPTEN_KEEPALIVE int zarn_web_cursor_and_border() {
+// The cursor's screen column and row, its start and end lines, the
+// overscan colour and the text mode (1 for colour).
+EMSCRIPTEN_KEEPALIVE const int* zarn_web_screen_fields() {
+  static int fields[6];
   const Screen& screen = webPlatform.PresentedScreen();
-  return screen.cursorScreenColumn | (screen.cursorScreenRow << 8) |
-         ((screen.CursorHidden() ? 1 : 0) << 16) | (screen.overscanColour << 20) |
-         ((screen.colourTextMode ? 1 : 0) << 24);
+  fields[0] = screen.cursorScreenColumn;
+  fields[1] = screen.cursorScreenRow;
+  fields[2] = screen.cursorStartLine;
+  fields[3] = screen.cursorEndLine;
+  fields[4] = screen.overscanColour;
+  fields[5] = screen.colourTextMode ? 1 : 0;
+  return fields;
 }
 }

@@ -253,25 +253,40 @@ var zarnPage = (function() {
   window.addEventListener('resize', layout);
   canvas.focus();
 
-  Module['onRuntimeInitialized'] = applySettings;
+  let running = false;
+  Module['onRuntimeInitialized'] = () => {
+    running = true;
+    applySettings();
+  };
 
-  // For the tests and the curious: the screen last shown, as cells.
+  // For the tests and the curious: the screen last shown, as cells (null
+  // until the program runs).
   window.zarnScreen = function() {
+    if (!running) return null;
     const text = UTF8ToString(_zarn_web_text()).split('\n');
     const cells = _zarn_web_cells();
+    const characters = [];
     const attributes = [];
     for (let row = 0; row < 25; ++row) {
-      const line = [];
-      for (let column = 0; column < 80; ++column) line.push(HEAPU8[cells + 2 * (row * 80 + column) + 1]);
-      attributes.push(line);
+      const rowCharacters = [];
+      const rowAttributes = [];
+      for (let column = 0; column < 80; ++column) {
+        rowCharacters.push(HEAPU8[cells + 2 * (row * 80 + column)]);
+        rowAttributes.push(HEAPU8[cells + 2 * (row * 80 + column) + 1]);
+      }
+      characters.push(rowCharacters);
+      attributes.push(rowAttributes);
     }
-    const packed = _zarn_web_cursor_and_border();
+    const fieldsAt = _zarn_web_screen_fields() >> 2;
+    const fields = HEAP32.slice(fieldsAt, fieldsAt + 6);
     return {
       rows: text,
+      characters: characters,
       attributes: attributes,
-      cursor: {column: packed & 0xFF, row: (packed >> 8) & 0xFF, hidden: ((packed >> 16) & 1) === 1},
-      border: (packed >> 20) & 0xF,
-      colourMode: ((packed >> 24) & 1) === 1,
+      cursor: {column: fields[0], row: fields[1], startLine: fields[2], endLine: fields[3],
+        hidden: (fields[2] & 0x20) !== 0},
+      overscanColour: fields[4],
+      colourTextMode: fields[5] === 1,
     };
   };
   window.zarnState = function() {
