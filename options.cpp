@@ -20,6 +20,8 @@ enum class OptionName {
   kMute,
   kSoundLevel,
   kNoFlash,
+  kWindow,
+  kTint,
   kHelp,
   kVersion
 };
@@ -47,6 +49,10 @@ constexpr OptionSpec kOptions[] = {
     {"no-flash", OptionName::kNoFlash, 0, nullptr, nullptr,
      "the border, the title's logo colours and the closing\nordering screen's heading change "
      "at most 3 times a\nsecond, and nothing blinks"},
+    {"window", OptionName::kWindow, 0, nullptr, nullptr,
+     "show the game in a window of its own, pixel for pixel\nas a PC's VGA card drew it"},
+    {"tint", OptionName::kTint, 0, "white, green or amber", "COLOUR",
+     "the glow of the window's monochrome monitor: white\n(the default), green or amber"},
     {"help", OptionName::kHelp, 'h', nullptr, nullptr, "show this help and exit"},
     {"version", OptionName::kVersion, 'V', nullptr, nullptr, "show the version and exit"},
 };
@@ -157,6 +163,21 @@ bool Apply(const OptionSpec& known, std::string_view value, ProgramOptions& opti
     case OptionName::kNoFlash:
       options.noFlash = true;
       break;
+    case OptionName::kWindow:
+      options.window = true;
+      break;
+    case OptionName::kTint:
+      if (value == "white") {
+        options.tint = Tint::kWhite;
+      } else if (value == "green") {
+        options.tint = Tint::kGreen;
+      } else if (value == "amber") {
+        options.tint = Tint::kAmber;
+      } else {
+        error = "option " + shown + " takes white, green or amber, not " + Quoted(value);
+        return false;
+      }
+      break;
     case OptionName::kQuestions:
     case OptionName::kCheck:
       if (value.empty()) {
@@ -236,6 +257,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
   return "Usage: zarn-trivia [--questions FILE] [--mute | --sound-level N] [--no-flash]\n"
+         "                   [--window [--tint COLOUR]]\n"
          "       zarn-trivia --check FILE\n"
          "       zarn-trivia --export\n"
          "Try 'zarn-trivia --help' for more information.\n";
@@ -260,7 +282,8 @@ std::string HelpText() {
   }
   return "Usage: zarn-trivia [OPTION]...\n"
          "Play Zarn Trivia, a quiz of 100 questions about the series \"Zarn\", in this\n"
-         "terminal (80x25 or larger).\n"
+         "terminal (80x25 or larger), or in a window of its own (--window, and\n"
+         "whenever there is no terminal but a display).\n"
          "\n" +
          options +
          "\n"
@@ -268,11 +291,13 @@ std::string HelpText() {
          "--name=VALUE or as the next argument.\n"
          "\n"
          "Keys: 1 to 4 answer; Q or Esc asks to quit, and Y confirms; Ctrl-C breaks off.\n"
+         "In the window, F11 or Alt+Enter switches full screen on and off.\n"
          "The volume file format is described in zarn-trivia(6).\n"
          "\n"
          "Exit status: 0 when the game ends, or when --check finds the volume valid;\n"
-         "1 when a volume file has problems or the terminal cannot be used; 2 for a\n"
-         "wrong command line; 70 for an internal error; 255 when broken off with Ctrl-C.\n";
+         "1 when a volume file has problems or the terminal (or window) cannot be used;\n"
+         "2 for a wrong command line; 70 for an internal error; 255 when broken off\n"
+         "with Ctrl-C.\n";
 }
 
 std::string VersionText() {

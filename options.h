@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pixels/vga_renderer.h"
 #include "platform/sound/tone_renderer.h"
 
 enum class ProgramMode { kPlay, kCheck, kExport };
@@ -27,6 +28,10 @@ struct ProgramOptions {
   // ordering screen's heading change at most 3 times a second, and nothing
   // blinks.
   bool noFlash = false;
+  // --window: the screen in a window of its own, as a VGA card drew it;
+  // --tint: the phosphor of its monochrome monitor.
+  bool window = false;
+  Tint tint = Tint::kWhite;
 };
 
 struct CommandLine {

@@ -25,7 +25,32 @@
   X(TLSCleanup)
 
 // What a window uses.
-#define ZARN_SDL_VIDEO_FUNCTIONS(X)
+#define ZARN_SDL_VIDEO_FUNCTIONS(X) \
+  X(GetError)                       \
+  X(GetDisplayUsableBounds)         \
+  X(CreateWindow)                   \
+  X(DestroyWindow)                  \
+  X(ShowWindow)                     \
+  X(SetWindowMinimumSize)           \
+  X(SetWindowIcon)                  \
+  X(SetWindowFullscreen)            \
+  X(GetWindowFlags)                 \
+  X(CreateRGBSurfaceWithFormatFrom) \
+  X(FreeSurface)                    \
+  X(CreateRenderer)                 \
+  X(DestroyRenderer)                \
+  X(GetRendererOutputSize)          \
+  X(SetRenderDrawColor)             \
+  X(RenderClear)                    \
+  X(RenderCopy)                     \
+  X(RenderPresent)                  \
+  X(CreateTexture)                  \
+  X(DestroyTexture)                 \
+  X(UpdateTexture)                  \
+  X(PollEvent)                      \
+  X(WaitEventTimeout)               \
+  X(GetModState)                    \
+  X(StartTextInput)
 
 #define ZARN_SDL_FUNCTIONS(X) ZARN_SDL_AUDIO_FUNCTIONS(X) ZARN_SDL_VIDEO_FUNCTIONS(X)
 

@@ -1,0 +1,90 @@
+#pragma once
+
+// The window: the PC screen drawn by the VGA renderer in an SDL2 window of
+// its own (SDL reached through the run-time table), keys read from it, time
+// from the steady clock. It draws only when the screen, the blink phase or
+// the cursor phase changes, and sleeps in SDL's event wait in between.
+
+#include <SDL.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/screen.h"
+#include "platform/pixels/png_image.h"
+#include "platform/pixels/vga_renderer.h"
+#include "platform/platform.h"
+
+struct SdlLibrary;
+
+struct WindowSettings {
+  RenderSettings render;
+  std::string title;
+  Image icon;  // none when empty
+  // When set, every frame drawn is also written there as a PNG (for the
+  // end-to-end tests, which compare it with what the window shows).
+  std::string framePath;
+};
+
+class SdlWindow : public Terminal, public Keyboard, public Clock {
+ public:
+  // Fails with a message when SDL2 cannot be loaded or no window can be
+  // opened (no display).
+  static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, std::string& error);
+  ~SdlWindow() override;
+
+  void Present(const Screen& screen) override;
+
+  bool WaitForKey(Micros deadline) override;
+  std::optional<Key> TakeKey() override;
+  // Ctrl-C, Ctrl-Break, and the window closed (or the program asked to
+  // end by a signal).
+  bool TakeBreak() override;
+
+  Micros Now() override;
+  void SleepUntil(Micros deadline) override;
+  std::int64_t TimeOfDay() override;
+
+  // The last screen stays until a key is pressed or the window is closed, as
+  // the PC's last screen stayed; at once when it was closed already.
+  void HoldLastScreen();
+  bool Closed() const { return closed_; }
+
+  // The rectangle the image fills in a drawing area of the given size: as
+  // large as fits in the monitor's 4:3 shape, centred, black around it.
+  static SDL_Rect ImageArea(int areaWidth, int areaHeight);
+  // The window's first size: the largest whole multiple of the image (in
+  // the 4:3 shape) that fits in the given free area of the display.
+  static SDL_Point FirstSize(int freeWidth, int freeHeight);
+
+ private:
+  SdlWindow() = default;
+
+  // Handles events until the deadline (or, when wakeOnKey, until a key or a
+  // break waits), drawing whenever the look changes.
+  void Wait(Micros deadline, bool wakeOnKey);
+  void Handle(const SDL_Event& event);
+  void QueueTerminalBytes(const std::string& bytes);
+  void DrawIfChanged();
+  void Draw();
+  void WriteFrame();
+
+  const SdlLibrary* sdl_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  WindowSettings settings_;
+
+  Screen shown_;  // the latest screen presented
+  Screen drawn_;  // the screen the window shows
+  bool presented_ = false;
+  bool redrawDue_ = true;
+  Micros phaseChange_ = kForever;  // when the drawn look next changes by itself
+  std::vector<std::uint32_t> pixels_;
+
+  std::deque<Key> queued_;
+  bool breakPressed_ = false;
+  bool closed_ = false;
+};
