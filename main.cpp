@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -10,8 +13,115 @@
 #ifdef ZARN_HAVE_SDL2
 #include "platform/sound/speaker_sdl.h"
 #endif
+#ifdef ZARN_HAVE_WINDOW
+#include "platform/window/window_sdl.h"
+#include "window_icon.h"
+#endif
 #include "game/program.h"
 #include "options.h"
+
+namespace {
+
+struct Outcome {
+  int exitCode = 0;
+  std::optional<int> dyingSignal;
+  std::string failure;
+};
+
+// Runs the program on the platform to its end, whatever the end is.
+Outcome Play(Platform& platform) {
+  Outcome outcome;
+  try {
+    OpenConsole(platform);
+    RunProgram();
+  } catch (const ProgramTerminated& terminated) {
+    outcome.exitCode = terminated.exitCode;
+  } catch (const TerminalSignal& signalled) {
+    outcome.dyingSignal = signalled.signalNumber;
+  } catch (const std::exception& caught) {
+    outcome.failure = caught.what();
+    outcome.exitCode = 70;
+  } catch (...) {
+    outcome.failure = "unknown failure";
+    outcome.exitCode = 70;
+  }
+  CloseConsole();
+  return outcome;
+}
+
+int Finish(const Outcome& outcome) {
+  if (outcome.dyingSignal) DieBySignal(*outcome.dyingSignal);
+  if (!outcome.failure.empty()) {
+    std::fprintf(stderr, "zarn-trivia: internal error: %s\n", ShownText(outcome.failure).c_str());
+  }
+  return outcome.exitCode;
+}
+
+std::unique_ptr<Speaker> SpeakerFor(const ProgramOptions& options) {
+#ifdef ZARN_HAVE_SDL2
+  return OpenSpeaker(options.speaker);
+#else
+  (void)options;
+  return std::make_unique<SilentSpeaker>();
+#endif
+}
+
+bool Set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// The window when asked for, or when there is no terminal to play in but a
+// display to open a window on (a start from the desktop).
+bool WantsWindow(const ProgramOptions& options) {
+  if (options.window) return true;
+  const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+  return !terminal && (Set("DISPLAY") || Set("WAYLAND_DISPLAY"));
+}
+
+int PlayInWindow(const ProgramOptions& options) {
+#ifdef ZARN_HAVE_WINDOW
+  WindowSettings settings;
+  settings.render = {options.noFlash, options.tint};
+  settings.title = "ZARN TRIVIA - VOLUME I";
+  settings.icon = {kIconSize, kIconSize, {std::begin(kIconPixels), std::end(kIconPixels)}};
+  if (const char* framePath = std::getenv("ZARN_WINDOW_FRAME")) settings.framePath = framePath;
+  std::string error;
+  // The window first: SDL's video starts on this thread before the speaker's
+  // thread starts its audio.
+  std::unique_ptr<SdlWindow> window = SdlWindow::Open(settings, error);
+  if (!window) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  const std::unique_ptr<Speaker> speaker = SpeakerFor(options);
+  Platform platform{*window, *window, *speaker, *window};
+  const Outcome outcome = Play(platform);
+  if (outcome.failure.empty()) window->HoldLastScreen();
+  return Finish(outcome);
+#else
+  (void)options;
+  std::fprintf(stderr, "zarn-trivia was built without its window (SDL2's headers were missing)\n");
+  return 1;
+#endif
+}
+
+int PlayInTerminal(const ProgramOptions& options) {
+  std::string error;
+  std::unique_ptr<CursesTerminal> terminal = CursesTerminal::Open(error);
+  if (!terminal) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  const std::unique_ptr<Speaker> speaker = SpeakerFor(options);
+  Platform platform{*terminal, *terminal, *speaker, *terminal};
+  // Every end, ordinary or not, restores the terminal in one place here.
+  const Outcome outcome = Play(platform);
+  terminal->Close(outcome.dyingSignal ? 128 + *outcome.dyingSignal : outcome.exitCode);
+  return Finish(outcome);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const CommandLine commandLine = ParseCommandLine({argv + 1, argv + argc});
@@ -21,41 +131,6 @@ int main(int argc, char** argv) {
   }
   if (const std::optional<int> finished = RunCommandLine(commandLine.options, std::cout, std::cerr))
     return *finished;
-  std::string error;
-  std::unique_ptr<CursesTerminal> terminal = CursesTerminal::Open(error);
-  if (!terminal) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-#ifdef ZARN_HAVE_SDL2
-  const std::unique_ptr<Speaker> audioSpeaker = OpenSpeaker(commandLine.options.speaker);
-  Speaker& speaker = *audioSpeaker;
-#else
-  SilentSpeaker speaker;
-#endif
-  Platform platform{*terminal, *terminal, speaker, *terminal};
-  // Every end, ordinary or not, restores the terminal in one place below.
-  int exitCode = 0;
-  std::optional<int> dyingSignal;
-  std::string failure;
-  try {
-    OpenConsole(platform);
-    RunProgram();
-  } catch (const ProgramTerminated& terminated) {
-    exitCode = terminated.exitCode;
-  } catch (const TerminalSignal& signalled) {
-    dyingSignal = signalled.signalNumber;
-  } catch (const std::exception& caught) {
-    failure = caught.what();
-    exitCode = 70;
-  } catch (...) {
-    failure = "unknown failure";
-    exitCode = 70;
-  }
-  CloseConsole();
-  terminal->Close(dyingSignal ? 128 + *dyingSignal : exitCode);
-  if (dyingSignal) DieBySignal(*dyingSignal);
-  if (!failure.empty())
-    std::fprintf(stderr, "zarn-trivia: internal error: %s\n", ShownText(failure).c_str());
-  return exitCode;
+  return WantsWindow(commandLine.options) ? PlayInWindow(commandLine.options)
+                                          : PlayInTerminal(commandLine.options);
 }

@@ -76,14 +76,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zarn_make_icon: the title shows no logo\n");
     return 1;
   }
+  // The word alone on black: the rest of the title cleared.
+  Screen word = title;
+  word.overscanColour = 0;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      if (row < top || row > bottom) word.At(column, row) = Cell{' ', Attribute::Of(0, 0, false)};
+    }
+  }
   Image frame{kImageWidth, kImageHeight, {}};
   frame.pixels.resize(static_cast<std::size_t>(kImageWidth) * kImageHeight);
-  Render(title, 0, {}, frame.pixels);
+  Render(word, 0, {}, frame.pixels);
 
   // The picture in image pixels, a cell of margin round it, made square as
   // the monitor shows it (its pixels taller than wide).
   const double x0 = kBorderWidth + (left - 2) * kCellWidth;
-  const double x1 = kBorderWidth + (right + 1) * kCellWidth;
+  const double x1 = kBorderWidth + right * kCellWidth + kCellWidth;
   const double y0 = kBorderHeight + (top - 2) * kCellHeight;
   const double y1 = kBorderHeight + (bottom + 1) * kCellHeight;
   const double side = std::max(x1 - x0, (y1 - y0) * kPixelAspect);
@@ -98,7 +106,8 @@ int main(int argc, char** argv) {
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
           const double u = centreX + ((x + (sx + 0.5) / kSamples) / size - 0.5) * side;
-          const double v = centreY + ((y + (sy + 0.5) / kSamples) / size - 0.5) * side / kPixelAspect;
+          const double v =
+              centreY + ((y + (sy + 0.5) / kSamples) / size - 0.5) * side / kPixelAspect;
           const int px = static_cast<int>(std::floor(u)), py = static_cast<int>(std::floor(v));
           if (px < 0 || py < 0 || px >= kImageWidth || py >= kImageHeight) continue;
           const std::uint32_t pixel = frame.At(px, py);
@@ -109,7 +118,8 @@ int main(int argc, char** argv) {
       }
       std::uint32_t pixel = 0;
       for (double channel : sum) {
-        pixel = pixel << 8 | static_cast<std::uint32_t>(std::lround(channel / (kSamples * kSamples)));
+        pixel =
+            pixel << 8 | static_cast<std::uint32_t>(std::lround(channel / (kSamples * kSamples)));
       }
       icon.pixels[static_cast<std::size_t>(y) * size + x] = pixel;
     }

@@ -115,6 +115,31 @@ std::uint32_t BorderColourOf(const Screen& screen) {
   return screen.colourTextMode ? kPaletteRgb[screen.overscanColour & 0x0F] : 0;
 }
 
+void RenderCell(const Screen& screen, int column, int row, BlinkPhases phases,
+                const RenderSettings& settings, std::span<std::uint32_t> out) {
+  if (out.size() < static_cast<std::size_t>(kImageWidth) * kImageHeight) return;
+  const Cell& cell = screen.At(column, row);
+  const CellColours colours = ColoursOf(cell.attribute, screen.colourTextMode, settings.tint);
+  const bool hidden = colours.blink && !phases.textShown;
+  const auto& glyph = kVgaFont[cell.character];
+  const bool repeat = RepeatsEighthColumn(cell.character);
+  const CursorLines cursor = CursorLinesOf(screen);
+  const bool cursorHere = phases.cursorShown && !cursor.Hidden() &&
+                          column == screen.cursorScreenColumn && row == screen.cursorScreenRow;
+  std::uint32_t* origin = out.data() + (kBorderHeight + (row - 1) * kCellHeight) * kImageWidth +
+                          kBorderWidth + (column - 1) * kCellWidth;
+  for (int line = 0; line < kCellHeight; ++line) {
+    unsigned bits = hidden ? 0 : glyph[line];
+    bits = bits << 1 | (repeat ? bits & 1 : 0);  // nine columns, the ninth at bit 0
+    if (colours.underline && line == kUnderlineLine && !hidden) bits = 0x1FF;
+    if (cursorHere && line >= cursor.first && line <= cursor.last) bits = 0x1FF;
+    std::uint32_t* pixel = origin + line * kImageWidth;
+    for (int x = 0; x < kCellWidth; ++x) {
+      pixel[x] = (bits >> (kCellWidth - 1 - x)) & 1 ? colours.foreground : colours.background;
+    }
+  }
+}
+
 void Render(const Screen& screen, Micros time, const RenderSettings& settings,
             std::span<std::uint32_t> out) {
   if (out.size() < static_cast<std::size_t>(kImageWidth) * kImageHeight) return;
@@ -129,29 +154,9 @@ void Render(const Screen& screen, Micros time, const RenderSettings& settings,
     std::fill(line + kBorderWidth + kTextWidth, line + kImageWidth, border);
   }
 
-  const CursorLines cursor = CursorLinesOf(screen);
-  const bool cursorDrawn = CursorOnScreen(screen) && !cursor.Hidden() && phases.cursorShown;
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
-      const Cell& cell = screen.At(column, row);
-      const CellColours colours = ColoursOf(cell.attribute, screen.colourTextMode, settings.tint);
-      const bool hidden = colours.blink && !phases.textShown;
-      const auto& glyph = kVgaFont[cell.character];
-      const bool repeat = RepeatsEighthColumn(cell.character);
-      const bool cursorHere =
-          cursorDrawn && column == screen.cursorScreenColumn && row == screen.cursorScreenRow;
-      std::uint32_t* origin = out.data() + (kBorderHeight + (row - 1) * kCellHeight) * kImageWidth +
-                              kBorderWidth + (column - 1) * kCellWidth;
-      for (int line = 0; line < kCellHeight; ++line) {
-        unsigned bits = hidden ? 0 : glyph[line];
-        bits = bits << 1 | (repeat ? bits & 1 : 0);  // nine columns, the ninth at bit 0
-        if (colours.underline && line == kUnderlineLine && !hidden) bits = 0x1FF;
-        if (cursorHere && line >= cursor.first && line <= cursor.last) bits = 0x1FF;
-        std::uint32_t* pixel = origin + line * kImageWidth;
-        for (int x = 0; x < kCellWidth; ++x) {
-          pixel[x] = (bits >> (kCellWidth - 1 - x)) & 1 ? colours.foreground : colours.background;
-        }
-      }
+      RenderCell(screen, column, row, phases, settings, out);
     }
   }
 }

@@ -66,6 +66,11 @@ struct CellColours {
 CellColours ColoursOf(Attribute attribute, bool colourMode, Tint tint);
 std::uint32_t BorderColourOf(const Screen& screen);
 
+// Draws one cell of the image in the given phases (its cursor included when
+// the cursor stands there), leaving the rest of out as it was.
+void RenderCell(const Screen& screen, int column, int row, BlinkPhases phases,
+                const RenderSettings& settings, std::span<std::uint32_t> out);
+
 // Draws the whole image, kImageWidth x kImageHeight pixels row by row, into
 // out (which holds at least that many).
 void Render(const Screen& screen, Micros time, const RenderSettings& settings,

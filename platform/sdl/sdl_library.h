@@ -37,16 +37,13 @@
   X(GetWindowFlags)                 \
   X(CreateRGBSurfaceWithFormatFrom) \
   X(FreeSurface)                    \
-  X(CreateRenderer)                 \
-  X(DestroyRenderer)                \
-  X(GetRendererOutputSize)          \
-  X(SetRenderDrawColor)             \
-  X(RenderClear)                    \
-  X(RenderCopy)                     \
-  X(RenderPresent)                  \
-  X(CreateTexture)                  \
-  X(DestroyTexture)                 \
-  X(UpdateTexture)                  \
+  X(GetWindowSurface)               \
+  X(UpdateWindowSurface)            \
+  X(UpdateWindowSurfaceRects)       \
+  X(LockSurface)                    \
+  X(UnlockSurface)                  \
+  X(FillRect)                       \
+  X(MapRGB)                         \
   X(PollEvent)                      \
   X(WaitEventTimeout)               \
   X(GetModState)                    \

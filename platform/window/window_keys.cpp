@@ -27,17 +27,28 @@ std::string TildeSequence(int number, Uint16 modifiers) {
 // The keypad without Num Lock: its cursor and editing keys.
 std::optional<SDL_Keycode> KeypadCursorKey(SDL_Keycode key) {
   switch (key) {
-    case SDLK_KP_8: return SDLK_UP;
-    case SDLK_KP_2: return SDLK_DOWN;
-    case SDLK_KP_4: return SDLK_LEFT;
-    case SDLK_KP_6: return SDLK_RIGHT;
-    case SDLK_KP_7: return SDLK_HOME;
-    case SDLK_KP_1: return SDLK_END;
-    case SDLK_KP_9: return SDLK_PAGEUP;
-    case SDLK_KP_3: return SDLK_PAGEDOWN;
-    case SDLK_KP_0: return SDLK_INSERT;
-    case SDLK_KP_PERIOD: return SDLK_DELETE;
-    default: return std::nullopt;
+    case SDLK_KP_8:
+      return SDLK_UP;
+    case SDLK_KP_2:
+      return SDLK_DOWN;
+    case SDLK_KP_4:
+      return SDLK_LEFT;
+    case SDLK_KP_6:
+      return SDLK_RIGHT;
+    case SDLK_KP_7:
+      return SDLK_HOME;
+    case SDLK_KP_1:
+      return SDLK_END;
+    case SDLK_KP_9:
+      return SDLK_PAGEUP;
+    case SDLK_KP_3:
+      return SDLK_PAGEDOWN;
+    case SDLK_KP_0:
+      return SDLK_INSERT;
+    case SDLK_KP_PERIOD:
+      return SDLK_DELETE;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -65,34 +76,54 @@ WindowKey WindowKeyOf(SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers) 
     if (const std::optional<SDL_Keycode> cursorKey = KeypadCursorKey(key)) key = *cursorKey;
   }
   switch (key) {
-    case SDLK_ESCAPE: return Bytes(alt ? "\x1b\x1b" : "\x1b");
+    case SDLK_ESCAPE:
+      return Bytes(alt ? "\x1b\x1b" : "\x1b");
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Bytes("\r");
-    case SDLK_BACKSPACE: return Bytes(alt ? "\x1b\x7f" : "\x7f");
-    case SDLK_TAB: return Bytes((modifiers & KMOD_SHIFT) ? "\x1b[Z" : alt ? "\x1b\t" : "\t");
-    case SDLK_UP: return Bytes(LetterSequence('A', modifiers, false));
-    case SDLK_DOWN: return Bytes(LetterSequence('B', modifiers, false));
-    case SDLK_RIGHT: return Bytes(LetterSequence('C', modifiers, false));
-    case SDLK_LEFT: return Bytes(LetterSequence('D', modifiers, false));
-    case SDLK_HOME: return Bytes(LetterSequence('H', modifiers, false));
-    case SDLK_END: return Bytes(LetterSequence('F', modifiers, false));
-    case SDLK_INSERT: return Bytes(TildeSequence(2, modifiers));
-    case SDLK_DELETE: return Bytes(TildeSequence(3, modifiers));
-    case SDLK_PAGEUP: return Bytes(TildeSequence(5, modifiers));
-    case SDLK_PAGEDOWN: return Bytes(TildeSequence(6, modifiers));
+    case SDLK_KP_ENTER:
+      return Bytes("\r");
+    case SDLK_BACKSPACE:
+      return Bytes(alt ? "\x1b\x7f" : "\x7f");
+    case SDLK_TAB:
+      return Bytes((modifiers & KMOD_SHIFT) ? "\x1b[Z" : alt ? "\x1b\t" : "\t");
+    case SDLK_UP:
+      return Bytes(LetterSequence('A', modifiers, false));
+    case SDLK_DOWN:
+      return Bytes(LetterSequence('B', modifiers, false));
+    case SDLK_RIGHT:
+      return Bytes(LetterSequence('C', modifiers, false));
+    case SDLK_LEFT:
+      return Bytes(LetterSequence('D', modifiers, false));
+    case SDLK_HOME:
+      return Bytes(LetterSequence('H', modifiers, false));
+    case SDLK_END:
+      return Bytes(LetterSequence('F', modifiers, false));
+    case SDLK_INSERT:
+      return Bytes(TildeSequence(2, modifiers));
+    case SDLK_DELETE:
+      return Bytes(TildeSequence(3, modifiers));
+    case SDLK_PAGEUP:
+      return Bytes(TildeSequence(5, modifiers));
+    case SDLK_PAGEDOWN:
+      return Bytes(TildeSequence(6, modifiers));
     case SDLK_F1:
     case SDLK_F2:
     case SDLK_F3:
-    case SDLK_F4: return Bytes(LetterSequence(static_cast<char>('P' + (key - SDLK_F1)), modifiers, true));
-    case SDLK_F5: return Bytes(TildeSequence(15, modifiers));
+    case SDLK_F4:
+      return Bytes(LetterSequence(static_cast<char>('P' + (key - SDLK_F1)), modifiers, true));
+    case SDLK_F5:
+      return Bytes(TildeSequence(15, modifiers));
     case SDLK_F6:
     case SDLK_F7:
     case SDLK_F8:
     case SDLK_F9:
-    case SDLK_F10: return Bytes(TildeSequence(17 + (key - SDLK_F6), modifiers));
-    case SDLK_F11: return Bytes(TildeSequence(23, modifiers));
-    case SDLK_F12: return Bytes(TildeSequence(24, modifiers));
-    default: break;
+    case SDLK_F10:
+      return Bytes(TildeSequence(17 + (key - SDLK_F6), modifiers));
+    case SDLK_F11:
+      return Bytes(TildeSequence(23, modifiers));
+    case SDLK_F12:
+      return Bytes(TildeSequence(24, modifiers));
+    default:
+      break;
   }
   // Keys that give characters: with Ctrl, the control character of the
   // letter (Ctrl-C breaks); with Alt, Esc and the character, as a terminal

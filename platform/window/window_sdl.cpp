@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/sdl/sdl_library.h"
@@ -60,22 +61,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   window->sdl_ = sdl;
   window->settings_ = settings;
   window->pixels_.resize(static_cast<std::size_t>(kImageWidth) * kImageHeight);
+  window->rendering_.resize(window->pixels_.size());
 
   SDL_Rect free{0, 0, 1024, 768};
   sdl->GetDisplayUsableBounds(0, &free);
   const SDL_Point size = FirstSize(free.w, free.h);
-  window->window_ = sdl->CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-  // Crisp pixels, and a present that never waits for the display's frame.
-  sdl->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  sdl->SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  if (window->window_ != nullptr) window->renderer_ = sdl->CreateRenderer(window->window_, -1, 0);
-  if (window->renderer_ != nullptr) {
-    window->texture_ = sdl->CreateTexture(window->renderer_, SDL_PIXELFORMAT_RGB888,
-                                          SDL_TEXTUREACCESS_STREAMING, kImageWidth, kImageHeight);
-  }
-  if (window->texture_ == nullptr) {
+  window->window_ =
+      sdl->CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                        size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  // The window's own surface, drawn by the program and shown as it is:
+  // crisp, exact pixels, and a change of one cell sends that cell alone.
+  sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (window->window_ == nullptr || !window->FollowSurface()) {
     error = std::string("zarn-trivia cannot open its window: ") + sdl->GetError();
     return nullptr;
   }
@@ -90,17 +87,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
       sdl->FreeSurface(icon);
     }
   }
-  sdl->SetRenderDrawColor(window->renderer_, 0, 0, 0, 255);
-  sdl->RenderClear(window->renderer_);
-  sdl->RenderPresent(window->renderer_);
   sdl->ShowWindow(window->window_);
   sdl->StartTextInput();
   return window;
 }
 
 SdlWindow::~SdlWindow() {
-  if (texture_ != nullptr) sdl_->DestroyTexture(texture_);
-  if (renderer_ != nullptr) sdl_->DestroyRenderer(renderer_);
   if (window_ != nullptr) sdl_->DestroyWindow(window_);
   if (sdl_ != nullptr) sdl_->QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -184,6 +176,7 @@ void SdlWindow::Handle(const SDL_Event& event) {
       breakPressed_ = true;
       break;
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) surface_ = nullptr;
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         redrawDue_ = true;
@@ -234,19 +227,121 @@ void SdlWindow::DrawIfChanged() {
 
 void SdlWindow::Draw() {
   const Micros now = Now();
-  Render(shown_, now, settings_.render, pixels_);
-  sdl_->UpdateTexture(texture_, nullptr, pixels_.data(), kImageWidth * 4);
-  int width = 0, height = 0;
-  sdl_->GetRendererOutputSize(renderer_, &width, &height);
-  const SDL_Rect area = ImageArea(width, height);
-  sdl_->SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  sdl_->RenderClear(renderer_);
-  sdl_->RenderCopy(renderer_, texture_, nullptr, &area);
-  sdl_->RenderPresent(renderer_);
+  if (surface_ == nullptr && !FollowSurface()) return;
+  if (!redrawDue_ && SameLook(shown_, drawn_)) {
+    // Only the phases changed: the blinking cells and the cursor's.
+    const BlinkPhases phases = PhasesAt(now, settings_.render);
+    int left = kScreenColumns + 1, right = 0, top = kScreenRows + 1, bottom = 0;
+    for (int row = 1; row <= kScreenRows; ++row) {
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        const bool cursorCell =
+            column == shown_.cursorScreenColumn && row == shown_.cursorScreenRow;
+        if (!cursorCell && !shown_.At(column, row).attribute.Blink()) continue;
+        RenderCell(shown_, column, row, phases, settings_.render, pixels_);
+        left = std::min(left, column);
+        right = std::max(right, column);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+      }
+    }
+    if (left <= right) {
+      Show(kBorderWidth + (left - 1) * kCellWidth, kBorderHeight + (top - 1) * kCellHeight,
+           kBorderWidth + right * kCellWidth, kBorderHeight + bottom * kCellHeight);
+    }
+  } else if (redrawDue_) {
+    Render(shown_, now, settings_.render, pixels_);
+    sdl_->FillRect(surface_, nullptr, 0);
+    Show(0, 0, kImageWidth, kImageHeight);
+  } else {
+    // Only the box of the pixels that changed.
+    Render(shown_, now, settings_.render, rendering_);
+    int left = kImageWidth, right = 0, top = kImageHeight, bottom = 0;
+    for (int y = 0; y < kImageHeight; ++y) {
+      const std::uint32_t* was = pixels_.data() + y * kImageWidth;
+      const std::uint32_t* is = rendering_.data() + y * kImageWidth;
+      if (std::equal(is, is + kImageWidth, was)) continue;
+      top = std::min(top, y);
+      bottom = y + 1;
+      int x = 0;
+      while (is[x] == was[x]) ++x;
+      left = std::min(left, x);
+      x = kImageWidth - 1;
+      while (is[x] == was[x]) --x;
+      right = std::max(right, x + 1);
+    }
+    pixels_.swap(rendering_);
+    if (left < right) Show(left, top, right, bottom);
+  }
   drawn_ = shown_;
   redrawDue_ = false;
   phaseChange_ = NextPhaseChange(shown_, now, settings_.render);
   if (!settings_.framePath.empty()) WriteFrame();
+}
+
+bool SdlWindow::FollowSurface() {
+  surface_ = sdl_->GetWindowSurface(window_);
+  if (surface_ == nullptr) return false;
+  area_ = ImageArea(surface_->w, surface_->h);
+  const auto map = [](int shown, int image, std::vector<int>& imageAt, std::vector<int>& firstOf) {
+    imageAt.resize(std::max(shown, 0));
+    firstOf.assign(image + 1, shown);
+    for (int at = shown - 1; at >= 0; --at) {
+      imageAt[at] = static_cast<int>(static_cast<std::int64_t>(at) * image / shown);
+      firstOf[imageAt[at]] = at;
+    }
+    // An image pixel no surface pixel shows (a window smaller than the
+    // image) starts where the next one does.
+    for (int pixel = image - 1; pixel >= 0; --pixel) {
+      firstOf[pixel] = std::min(firstOf[pixel], firstOf[pixel + 1]);
+    }
+  };
+  map(area_.w, kImageWidth, imageColumnAt_, firstColumnOf_);
+  map(area_.h, kImageHeight, imageRowAt_, firstRowOf_);
+  return true;
+}
+
+void SdlWindow::Show(int left, int top, int right, int bottom) {
+  if (sdl_->LockSurface(surface_) != 0) return;
+  const SDL_PixelFormat* format = surface_->format;
+  const bool sameFormat =
+      format->format == SDL_PIXELFORMAT_RGB888 || format->format == SDL_PIXELFORMAT_ARGB8888;
+  const int fromX = firstColumnOf_[left], toX = firstColumnOf_[right];
+  const int fromY = firstRowOf_[top], toY = firstRowOf_[bottom];
+  auto* base = static_cast<std::uint8_t*>(surface_->pixels);
+  std::uint32_t lastPixel = ~0u, lastMapped = 0;
+  for (int y = fromY; y < toY; ++y) {
+    std::uint8_t* row = base + (area_.y + y) * surface_->pitch;
+    if (y > fromY && imageRowAt_[y] == imageRowAt_[y - 1] && format->BytesPerPixel == 4) {
+      const std::uint8_t* above = row - surface_->pitch;
+      std::copy(above + (area_.x + fromX) * 4, above + (area_.x + toX) * 4,
+                row + (area_.x + fromX) * 4);
+      continue;
+    }
+    const std::uint32_t* source = pixels_.data() + imageRowAt_[y] * kImageWidth;
+    for (int x = fromX; x < toX; ++x) {
+      std::uint32_t pixel = source[imageColumnAt_[x]];
+      if (!sameFormat) {
+        if (pixel != lastPixel) {
+          lastPixel = pixel;
+          lastMapped = sdl_->MapRGB(format, pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
+        }
+        pixel = lastMapped;
+      }
+      std::uint8_t* at = row + (area_.x + x) * format->BytesPerPixel;
+      if (format->BytesPerPixel == 4) {
+        *reinterpret_cast<std::uint32_t*>(at) = pixel | (sameFormat ? 0xFF000000u : 0);
+      } else {
+        std::memcpy(at, &pixel, format->BytesPerPixel);
+      }
+    }
+  }
+  sdl_->UnlockSurface(surface_);
+  const SDL_Rect changed{area_.x + fromX, area_.y + fromY, toX - fromX, toY - fromY};
+  if (left == 0 && top == 0 && right == kImageWidth && bottom == kImageHeight) {
+    sdl_->UpdateWindowSurface(window_);
+  } else {
+    sdl_->UpdateWindowSurfaceRects(window_, &changed, 1);
+  }
 }
 
 void SdlWindow::WriteFrame() {

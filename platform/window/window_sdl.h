@@ -69,20 +69,31 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   void QueueTerminalBytes(const std::string& bytes);
   void DrawIfChanged();
   void Draw();
+  // Takes the window's surface anew after a resize, and maps its pixels to
+  // the image's.
+  bool FollowSurface();
+  // Copies the image's pixels in [left, right) x [top, bottom), scaled, to
+  // the surface and shows them.
+  void Show(int left, int top, int right, int bottom);
   void WriteFrame();
 
   const SdlLibrary* sdl_ = nullptr;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the window's, valid until a resize
+  SDL_Rect area_{};                 // where the image lies on it
+  // For each surface column (row) of the area, the image column (row) it
+  // shows; for each image column (row), the first surface column (row)
+  // showing it, and one past the last at the end.
+  std::vector<int> imageColumnAt_, imageRowAt_, firstColumnOf_, firstRowOf_;
   WindowSettings settings_;
 
   Screen shown_;  // the latest screen presented
   Screen drawn_;  // the screen the window shows
   bool presented_ = false;
   bool redrawDue_ = true;
-  Micros phaseChange_ = kForever;  // when the drawn look next changes by itself
-  std::vector<std::uint32_t> pixels_;
+  Micros phaseChange_ = kForever;      // when the drawn look next changes by itself
+  std::vector<std::uint32_t> pixels_;  // the image as rendered last
+  std::vector<std::uint32_t> rendering_;
 
   std::deque<Key> queued_;
   bool breakPressed_ = false;
