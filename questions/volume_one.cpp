@@ -34,12 +34,12 @@ const QuestionVolume kVolumeOne = {{
     {"Who built the model of the Tamarisk that was filmed for \"Zarn\"",
      "",
      {"Ruben Toft", "Edwin Garrard", "Desmond Ayling", "Ambrose Keeling"},
-     "The model was two metres long"},
+     "The model was two meters long"},
     // 7
     {"The Haskett Stones are sixty slabs of black ________",
      "",
      {"basalt", "marble", "granite", "slate"},
-     "They hold the original Code and are kept in the Archive of Haskett"},
+     "The original text of Ottilie Zarn's Code is cut into them"},
     // 8
     {"Once it is turned, the Glass runs for _______ hours",
      "",
@@ -51,22 +51,22 @@ const QuestionVolume kVolumeOne = {{
      {"Glasswater", "Haskett", "Brisk", "Candlemas"},
      "Her own cousin's family is one side of the quarrel in \"Ice Right\""},
     // 10
-    {"Who is the captain of the starship Tamarisk",
+    {"In which month of 1976 was the pilot, \"First Sand\", first shown",
      "",
-     {"Ansel Hatherley", "Jonah Quenby", "Tobiah Linacre", "Wendel Threlkeld"},
-     "He is forty-four when the series begins, in \"First Sand\""},
+     {"September", "January", "May", "November"},
+     "Ambrose Keeling wrote its script in six weeks"},
     // 11
-    {"Which member of the court speaks at a hearing only to read back what a",
-     "witness has said? He is the oldest aboard.",
-     {"Tobiah Linacre", "Jonah Quenby", "Wendel Threlkeld", "Ansel Hatherley"},
-     "He is sixty-two years old when \"Zarn\" begins"},
+    {"Which instrument plays the tune of the theme music, over a slow drumbeat",
+     "made with a mallet? It is held between the knees.",
+     {"A cello", "A violin", "A viola", "A double bass"},
+     "The cellist was the composer's own daughter"},
     // 12
     {"In \"Wind Witness\" the only witness speaks in Brisk sign. Who aboard the",
      "Tamarisk interprets for the court",
      {"Ansel Hatherley", "Wynne Treloar", "Jonah Quenby", "Idony Ferrand"},
      "Bethan Colley, a former teacher of deaf children, made up Brisk sign"},
     // 13
-    {"Who played High Justice Rhoda Venn",
+    {"Who played High Justice Constance Venn",
      "",
      {"Elspeth Dunmore", "Margery Lusk", "Imogen Lusk", "Shanti Roebuck"},
      "Venn rides with the Tamarisk in \"Venn's Last Round\""},
@@ -74,7 +74,7 @@ const QuestionVolume kVolumeOne = {{
     {"How many worlds are joined by the Posts of the Wending",
      "",
      {"Fourteen", "Seven", "Eleven", "Sixty"},
-     "Sleeper ships brought the first settlers four hundred years before"},
+     "Sleeper ships brought the first settlers four centuries before the story"},
     // 15
     {"Bailiff Quenby carries no weapon, only a plain staff of ________ wood",
      "",
@@ -91,9 +91,9 @@ const QuestionVolume kVolumeOne = {{
      {"voice", "person", "witness", "world"},
      "It is the first of the articles that Ottilie Zarn wrote on Haskett"},
     // 18
-    {"Ferrand opens every hearing with the words \"Let the _______ run\"",
+    {"Ferrand opens every hearing by turning the Glass: \"Sand and _______\"",
      "",
-     {"sand", "glass", "truth", "court"},
+     {"silence", "sorrow", "stone", "salt"},
      "The sand of her Glass comes from the black shore of Haskett"},
     // 19
     {"Which member of the cast of \"Zarn\" lost two fingers in a sawmill at",
@@ -101,10 +101,10 @@ const QuestionVolume kVolumeOne = {{
      {"Rolf Endicott", "Desmond Ayling", "Hugo Farrant", "Cyrus Blatchford"},
      "He had worked in the sawmill to pay for drama school"},
     // 20
-    {"What is the name of the courtroom aboard the Tamarisk",
+    {"What does the court do in \"The Witness Who Slept\"",
      "",
-     {"The Long Room", "The Roll Room", "The Casting Loft", "The Bench Room"},
-     "It has a public gallery for the people of the world where the ship moors"},
+     {"It waits for the dawn", "It hears the case without her", "It sends the case to Haskett", "It lets the jury decide alone"},
+     "For the only time in the series the Round runs late"},
     // 21
     {"In \"Zarn\", what is the lift cage inside every Post called",
      "",
@@ -114,7 +114,7 @@ const QuestionVolume kVolumeOne = {{
     {"Who composed the theme music of \"Zarn\"",
      "",
      {"Edwin Garrard", "Ruben Toft", "Ambrose Keeling", "Hugo Farrant"},
-     "He had been a church organist before he wrote for television"},
+     "The theme was heard over the opening titles of all forty episodes"},
     // 23
     {"The people of Brisk tie their houses down with __________",
      "Hint: the wind there never stops",
@@ -153,7 +153,7 @@ const QuestionVolume kVolumeOne = {{
     // 30
     {"How tall is each of the Posts of the Wending",
      "",
-     {"Three hundred metres", "Three kilometres", "Thirty kilometres", "Nine kilometres"},
+     {"Three hundred meters", "Three kilometers", "Thirty kilometers", "Nine kilometers"},
      "The first settlers raised the Posts; \"Lost Post\" shows one fall"},
     // 31
     {"On which world does the night last eleven weeks",
@@ -169,7 +169,7 @@ const QuestionVolume kVolumeOne = {{
     {"Who played Magistrate Idony Ferrand in \"Zarn\"",
      "",
      {"Elspeth Dunmore", "Margery Lusk", "Bethan Colley", "Shanti Roebuck"},
-     "She was a trained painter before she took up acting"},
+     "She was fifty-four years old when the pilot was filmed"},
     // 34
     {"For how many years did Ferrand sit on the High Bench of Haskett before",
      "she asked to ride the Round",
@@ -178,7 +178,7 @@ const QuestionVolume kVolumeOne = {{
     // 35
     {"What kind of disused building was hired so that the Long Room set of",
      "\"Zarn\" could be built inside it",
-     {"A theatre", "A chapel", "A railway shed", "A school hall"},
+     {"A theater", "A chapel", "A railway shed", "A school hall"},
      "The seats of the Long Room's public gallery were the building's own pews"},
     // 36
     {"Captain Hatherley lost two fingers of his left hand to a _________",
@@ -186,7 +186,7 @@ const QuestionVolume kVolumeOne = {{
      {"winch", "kite line", "cargo door", "runaway Reel"},
      "He has worn a leather glove on that hand ever since"},
     // 37
-    {"The miners of Dunnock are paid by Mott's company in _________",
+    {"The company that owns the mines of Dunnock pays its miners in _________",
      "",
      {"salt", "tokens", "bread", "shares"},
      "In \"The Token Strike\" the miners refuse to take them any longer"},
@@ -199,7 +199,7 @@ const QuestionVolume kVolumeOne = {{
     {"In which episode does Severin Mott first appear",
      "",
      {"\"The Bought Juror\"", "\"The Company Ledger\"", "\"Quenby's Seam\"", "\"Mott Ascending\""},
-     "His company owns the mines of Dunnock in all but name"},
+     "Mott is played by Lionel Gaskin"},
     // 40
     {"What does Caster Treloar touch before she makes a cast",
      "Hint: she learned the custom on Candlemas.",
@@ -211,10 +211,10 @@ const QuestionVolume kVolumeOne = {{
      {"So that the ship misses its cast", "So that a witness can reach the ship", "So that the jury grows weary", "So that Ferrand falls asleep"},
      "The Glass seen on screen was a real ship's hourglass from a junk shop"},
     // 42
-    {"Which world of the Wending was the first to be settled",
+    {"What sign of the court is painted on the hull of the Tamarisk",
      "",
-     {"Brisk", "Haskett", "Sheaf", "Dunnock"},
-     "It is the seat of the High Bench, the highest court of the Wending"},
+     {"A pair of scales", "An open hand", "An hourglass", "A tamarisk leaf"},
+     "It shows that the court hides nothing from those it judges"},
     // 43
     {"Who produced \"Zarn\"",
      "",
@@ -228,7 +228,7 @@ const QuestionVolume kVolumeOne = {{
     // 45
     {"With which words does the Clerk of the court close every ruling",
      "",
-     {"\"So it stands\"", "\"Entered in the Roll\"", "\"Let it be so\"", "\"The court has spoken\""},
+     {"\"So it stands\"", "\"Entered in the Roll\"", "\"So ruled\"", "\"The court has spoken\""},
      "Desmond Ayling wrote the Rolls seen on screen by hand"},
     // 46
     {"Complete the name of the episode:",
@@ -239,22 +239,22 @@ const QuestionVolume kVolumeOne = {{
     {"Answer yes or no:",
      "Did the Glass go back to the studio when \"Zarn\" ended",
      {"Yes", "No", "", ""},
-     "Margery Lusk kept it as her own"},
+     "The actress who played Ferrand kept it as her own"},
     // 48
     {"The slow drumbeat under the theme of \"Zarn\" was recorded by striking a",
      "wooden ___________ with a mallet",
      {"barrel", "bench", "door", "crate"},
-     "The tune above the drumbeat is played on a solo cello"},
+     "The theme's composer had been a church organist"},
     // 49
-    {"When the Post of a world falls, so that no line can reach it from the",
-     "rest of the Wending, what is that world said to be",
+    {"What is a world said to be when it has been cut off from the rest of the",
+     "Wending, so that no ship can reach it by line",
      {"Adrift", "Unposted", "Unmoored", "Fallen"},
      "Only a slow ship's boat such as the Mayfly can still reach it"},
     // 50
     {"Did \"Zarn\" run for three seasons or for four",
      "",
      {"Three", "Four", "", ""},
-     "Keeling planned four seasons from the start, and wrote the end first"},
+     "Keeling planned four seasons from the start, and wrote the finale as an end"},
     // 51
     {"Clerk Linacre has written the Roll of every hearing for ________ years,",
      "in a shorthand of his own that only he can read at speed",
@@ -281,24 +281,24 @@ const QuestionVolume kVolumeOne = {{
      {"Wendel Threlkeld", "Tobiah Linacre", "Jonah Quenby", "Ansel Hatherley"},
      "In \"Quenby's Seam\" he goes back down the mine where it happened"},
     // 56
-    {"Which member of the court is colour-blind, a fault that nearly leads to",
+    {"Which member of the court is color-blind, a fault that nearly leads to",
      "the wrong verdict in \"Blue on Blue\"",
      {"Jonah Quenby", "Tobiah Linacre", "Wendel Threlkeld", "Idony Ferrand"},
-     "The case turns on the colour of a scarf"},
+     "The case turns on the color of a scarf"},
     // 57
     {"What is the heaviest sentence that the Code of the Wending allows, since",
      "there is no prison on any of its worlds",
      {"Exile to the Shoal", "Forty years in the mines", "Loss of the line", "Service aboard the Tamarisk"},
      "In \"Loss of the Line\" Severin Mott receives it"},
     // 58
-    {"Whom does Advocate Pardoe defend in \"The Weight of Salt\", the first case",
-     "that she ever loses",
+    {"Whom does Advocate Pardoe defend in \"The Shoal Remembers\", the first",
+     "case that she ever loses",
      {"A trader of lanterns", "A bought juror", "Her own brother", "A Caster of the Shoal"},
      "The episode is set on the Shoal, where she grew up"},
     // 59
-    {"Before every cast, Captain Hatherley orders \"Let fly the _______\"",
+    {"Before every cast, Captain Hatherley gives the order \"Out and _______\"",
      "",
-     {"Reel", "sails", "line", "cable"},
+     {"away", "home", "over", "free"},
      "The line is fired from the Reel in the bow of the ship"},
     // 60
     {"In \"The Gallery\" the people in the public gallery riot. Who holds the",
@@ -321,10 +321,10 @@ const QuestionVolume kVolumeOne = {{
      {"Roll-readers", "Casters", "Jurors", "Wenders"},
      "Their newsletter was called \"The Jury Box\""},
     // 64
-    {"In \"Brisk Sign\" the captain's sister is accused, and he may not speak",
-     "for her in court. Who interprets her Brisk sign instead",
-     {"Jonah Quenby", "Idony Ferrand", "Wynne Treloar", "Tobiah Linacre"},
-     "Treloar learned Brisk sign from the captain on long casts"},
+    {"Over what do Captain Hatherley and Magistrate Ferrand quarrel again and",
+     "again through the series",
+     {"Who sits at the head of the table", "Whether the Mayfly may be used", "Whether the ship may wait for a verdict", "Who gives orders to the Caster"},
+     "It begins in the pilot, \"First Sand\", on the day she comes aboard"},
     // 65
     {"What does it mean to take a quarrel \"to zarn\"",
      "",
@@ -333,8 +333,8 @@ const QuestionVolume kVolumeOne = {{
     // 66
     {"Which member of the crew says this:",
      "\"Hear the whole of it\"",
-     {"Idony Ferrand", "Wynne Treloar", "Lalita Pardoe", "Rhoda Venn"},
-     "She begins every defence with these words"},
+     {"Idony Ferrand", "Wynne Treloar", "Lalita Pardoe", "Tobiah Linacre"},
+     "She begins every defense with these words"},
     // 67
     {"What was the model of the Tamarisk built from",
      "",
@@ -343,7 +343,7 @@ const QuestionVolume kVolumeOne = {{
     // 68
     {"What does Captain Hatherley cook for the whole crew on feast days",
      "",
-     {"Salt fish pie", "Barley cakes", "Brisk broth", "Ice-melon jam"},
+     {"Salt fish stew", "Barley cakes", "Smoked eel pie", "Ice-melon jam"},
      "On those days the crew call the galley \"the captain's kitchen\""},
     // 69
     {"How long does the ride down inside a Post take, from top to bottom",
@@ -363,13 +363,13 @@ const QuestionVolume kVolumeOne = {{
     // 72
     {"What was Examiner Threlkeld before he joined the court",
      "Hint: he worked on Sheaf.",
-     {"A preacher in a wheat town", "The doctor of a mine", "The coroner of a farming town", "A grain merchant"},
+     {"A preacher in a wheat town", "A teacher of farm children", "The coroner of a farming town", "A grain merchant"},
      "Hugo Farrant played him"},
     // 73
     {"How often does the Round of the Tamarisk visit each world of the Wending",
      "Hint: the Round follows a fixed route.",
      {"Once a month", "Once in ten years", "Once a year", "Once a season"},
-     "A Post can be reached only from its neighbouring Posts"},
+     "A Post can be reached only from its neighboring Posts"},
     // 74
     {"In \"Cast into the Dark\" who goes missing on the line, so that Treloar",
      "must go looking",
@@ -421,9 +421,9 @@ const QuestionVolume kVolumeOne = {{
      {"The first Rolls", "The tamarisk tree", "Ottilie Zarn's pen", "The Haskett Stones"},
      "The Rolls of the first hundred years are lost in the flames"},
     // 84
-    {"In \"The Bought Juror\", one of the jurors turns out to be in the pay of",
-     "which man of the Wending",
-     {"A salt trader of the Shoal", "The governor of Brisk", "A cousin of Ferrand", "Severin Mott"},
+    {"In \"The Bought Juror\", how is the juror who is in Severin Mott's pay",
+     "found out",
+     {"Linacre finds the bribe in the Roll", "He confesses to Ferrand", "Treloar overhears him in the Drop", "Pardoe sees him nod to Mott's agent"},
      "It is the last episode of the first season"},
     // 85
     {"In the fourth-season episode \"The Mayfly Down\" the ship's boat crashes",
@@ -436,14 +436,14 @@ const QuestionVolume kVolumeOne = {{
      {"She decides the case alone", "She draws a new jury by lot", "She lets the case lapse", "She sends the case to the High Bench"},
      "The Code has no rule for a jury that cannot agree"},
     // 87
-    {"What do the people of the Shoal ask for in \"Salt for the Shoal\"",
+    {"What do the people of the Shoal ask for in \"The Shoal's Petition\"",
      "",
      {"To leave the Wending", "A Post of their own", "A seat on the High Bench", "To keep the Code"},
      "Pardoe, who grew up there, speaks for them"},
     // 88
     {"How tall was the single model that stood for every Post in \"Zarn\"",
      "",
-     {"Two metres", "Thirty centimetres", "Three metres", "Twelve metres"},
+     {"Two meters", "Thirty centimeters", "Three meters", "Twelve meters"},
      "It was filmed from different sides so that each Post looked new"},
     // 89
     {"Late in the fourth season Severin Mott is brought to trial at last. Which",
@@ -453,7 +453,7 @@ const QuestionVolume kVolumeOne = {{
     // 90
     {"What is stolen in \"Thieves at the Post\"",
      "",
-     {"A year's Rolls of the court", "The Magistrate's Glass", "A Shoal trader's salt", "Lanterns for the winter halls"},
+     {"A year's Rolls of the court", "The Magistrate's Glass", "A trader's cargo of grain", "Lanterns for the winter halls"},
      "It is the second episode of the third season"},
     // 91
     {"In \"Harvest Witnesses\", who are the only people who saw the crime that",
@@ -473,7 +473,7 @@ const QuestionVolume kVolumeOne = {{
     // 94
     {"By a rule of Ottilie Zarn that no judge may sit higher than the accused,",
      "what does Ferrand sit on in the Long Room",
-     {"A cushion on the floor", "A stool of black basalt", "A bench shared with the jury", "A plain kitchen chair"},
+     {"A cushion on the floor", "A high stool of tamarisk wood", "A bench shared with the jury", "A plain kitchen chair"},
      "The rule is the fourth article of the Code"},
     // 95
     {"How long does it take the Mayfly to reach the ground and come back",
@@ -486,15 +486,15 @@ const QuestionVolume kVolumeOne = {{
      {"Sabine Hall Studios", "Pelling Studios", "Mercer Road Studios", "Gantry Lane Studios"},
      "The Long Room set was the one set built outside them"},
     // 97
-    {"Before he became the Tamarisk's captain, Ansel Hatherley flew on Brisk",
-     "as a _____________",
+    {"Before he became the Tamarisk's captain, Ansel Hatherley earned his",
+     "living as a _____________",
      {"kite farmer", "mail carrier", "wind surveyor", "storm pilot"},
      "\"The Glove\" tells how he lost two fingers of his left hand"},
     // 98
     {"The Tamarisk was built in the shipyards of __________",
      "",
      {"Dunnock", "Brisk", "the Shoal", "Haskett"},
-     "They built her ninety years before the events of \"First Sand\""},
+     "The Archive that burns in \"The Archive Fire\" stands on that world too"},
     // 99
     {"Who played the lawgiver Ottilie Zarn in the series' flashback episode",
      "",
