@@ -98,7 +98,6 @@ Screen DrawnBoard(bool colour) {
     SelectTextMode(colour);
     DrawBoard();
   });
-  colourDisplay = true;
   return run.screen();
 }
 
@@ -157,7 +156,6 @@ TEST(Status, CountersOfOneToThreeDigitsEndInColumns41And57And79) {
         gameState.credits = static_cast<std::int16_t>(counter.value);
         ShowStatus();
       });
-      colourDisplay = true;
       const Screen& screen = run.screen();
       const int fg = Pair{15, 0}.For(colour), bg = Pair{1, 7}.For(colour);
       EXPECT_TRUE(TextAt(screen, 39, 2, counter.shown, fg, bg));

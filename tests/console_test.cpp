@@ -5,8 +5,6 @@
 
 #include "console/colour_cycler.h"
 #include "console/primitives.h"
-#include "game/game_state.h"
-#include "questions/question_bank.h"
 #include "tests/harness.h"
 
 TEST(ConsoleKeys, AKeyWithoutACharacterReadsAsEscapeAndLeavesItsCodePending) {
@@ -146,7 +144,6 @@ TEST(Primitives, ColoursBorderAndCursorFollowTheDisplayKind) {
     EXPECT_EQ(ConsoleScreen().cursorEndLine, 13);
     SetCursorShape(kCursorHidden);
     EXPECT_TRUE(ConsoleScreen().CursorHidden());
-    colourDisplay = true;
   });
 }
 
@@ -165,8 +162,8 @@ TEST(Primitives, ClickIsA40msBeepAt350HzThen50msOfSilenceWithKeysKept) {
 }
 
 TEST(ColourCycler, NeverRepeatsAnyOfTheLastFourAndAvoidsBlackAndGreys) {
+  const GlobalsAtStart globals;
   SeedRandom(99);
-  recentColours = {15, 15, 15, 1};
   std::vector<int> results;
   for (int i = 0; i < 500; ++i) results.push_back(NextCycleColour());
   EXPECT_NE(results[0], 15);
@@ -184,24 +181,19 @@ TEST(ColourCycler, NeverRepeatsAnyOfTheLastFourAndAvoidsBlackAndGreys) {
   EXPECT_EQ(distinct.size(), 13u);
 }
 
-TEST(InitGame, GivesTheStartValuesAndLoadsTheBank) {
-  gameState.credits = 0;
-  gameState.correctAnswers = 50;
-  gameState.questionsAsked = 70;
-  gameState.points = 9;
-  gameState.currentQuestion = 42;
-  gameState.MarkAsked(42);
-  recentColours = {2, 3, 4, 5};
-  questionBank = QuestionBank{};
-  InitGame();
-  EXPECT_EQ(gameState.credits, 3);
-  EXPECT_EQ(gameState.points, 0);
-  EXPECT_EQ(gameState.questionsAsked, 0);
-  EXPECT_EQ(gameState.correctAnswers, 0);
-  EXPECT_EQ(gameState.currentQuestion, 42);  // untouched
-  EXPECT_TRUE(gameState.askedSet.none());
-  EXPECT_EQ(recentColours, (std::array<std::int16_t, 4>{15, 15, 15, 1}));
-  EXPECT_EQ(gameState.answerRows, (std::array<std::int16_t, 5>{0, 12, 14, 16, 18}));
-  EXPECT_EQ(QuestionLine(1, 1), kVolumeOne[0].line1);
-  EXPECT_EQ(CommentText(100), kVolumeOne[99].comment);
+TEST(HeadlessRun, EachRunKeepsTheScreenItLeftAndPutsTheGlobalsBack) {
+  HeadlessRun first(false);
+  first.Run([] { WriteText("first"); });
+  EXPECT_FALSE(colourDisplay) << "the display kind asked for";
+  {
+    HeadlessRun second;
+    second.Run([] {
+      recentColours = {2, 3, 4, 5};
+      WriteText("second");
+    });
+    EXPECT_EQ(Text(second.screen(), 1, 1, 6), "second");
+  }
+  EXPECT_EQ(Text(first.screen(), 1, 1, 5), "first");
+  EXPECT_TRUE(colourDisplay);
+  EXPECT_EQ(recentColours, kRecentColoursAtStart);
 }

@@ -63,7 +63,6 @@ TEST(Rank, ScoresOnBothSidesOfEveryBandEdgeGetTheirTitles) {
         gameState.points = -1;
         ShowRank();
       });
-      colourDisplay = true;
       const Screen& screen = run.screen();
       const int column = 40 - static_cast<int>(line.size()) / 2;
       EXPECT_EQ(gameState.points, points);

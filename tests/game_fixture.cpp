@@ -24,21 +24,6 @@ std::string MillisText(Micros micros) {
   return std::to_string(micros / 1000) + "." + std::string(3 - fraction.size(), '0') + fraction;
 }
 
-// Selects a volume for one game and afterwards puts back the built-in one
-// and the colour display, whatever way the game ended.
-class VolumeChoice {
- public:
-  explicit VolumeChoice(const QuestionVolume* volume) {
-    SelectVolume(volume != nullptr ? *volume : kVolumeOne);
-  }
-  ~VolumeChoice() {
-    SelectVolume(kVolumeOne);
-    colourDisplay = true;
-  }
-  VolumeChoice(const VolumeChoice&) = delete;
-  VolumeChoice& operator=(const VolumeChoice&) = delete;
-};
-
 // The last sound was a click (350 Hz): the game acknowledged a key and now
 // flushes the keyboard.
 bool JustClicked(const std::vector<ToneChange>& log) {
@@ -148,7 +133,7 @@ void BoardGame::TypeFor(ScriptedKeyboard& keys, Micros atMs, Prompt prompt) {
 }
 
 void BoardGame::Play() {
-  const VolumeChoice choice(volume);
+  if (volume != nullptr) SelectVolume(*volume);
   run.Run([this] {
     colourDisplay = colour_;
     SelectTextMode(colour_);
@@ -164,22 +149,21 @@ void BoardGame::Play() {
 }
 
 void BoardGame::PlayWholeProgram() {
-  const VolumeChoice choice(volume);
+  if (volume != nullptr) SelectVolume(*volume);
   RunWholeProgram(run);
 }
 
 Screen FirstQuestionBoard(bool colour, std::uint32_t seed, const QuestionVolume* volume) {
-  HeadlessRun run;
-  const VolumeChoice choice(volume);
+  HeadlessRun run(colour);
+  if (volume != nullptr) SelectVolume(*volume);
   run.Run([&] {
-    colourDisplay = colour;
     SelectTextMode(colour);
     SeedRandom(seed);
     InitGame();
     DrawBoard();
     AskQuestion();
   });
-  return ConsoleScreen();
+  return run.screen();
 }
 
 std::vector<Sound> Sounds(const std::vector<ToneChange>& log) {

@@ -40,6 +40,7 @@ class BoardGame {
  public:
   BoardGame(bool colour, std::uint32_t seed, Player player);
 
+  // Puts the globals back when the game goes.
   HeadlessRun run;
   // Runs after InitGame, before the board is drawn.
   std::function<void()> setUp;

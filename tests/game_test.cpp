@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 
+#include "console/colour_cycler.h"
+#include "game/ask_question.h"
+#include "game/board.h"
 #include "game/game_state.h"
+#include "questions/question_bank.h"
 #include "tests/game_fixture.h"
 
 namespace game_test {
@@ -40,6 +45,54 @@ void ExpectVerdict(const Screen& screen, bool right, int column, std::string_vie
   EXPECT_TRUE(BlankAt(screen, 20, 2, column - 1));
   EXPECT_TRUE(BlankAt(screen, 20, column + static_cast<int>(verdict.size()), 79));
   EXPECT_TRUE(TextAt(screen, 26, 22, "< Press any key to continue. >", 7, 0));
+}
+
+// A run that has moved everything InitGame sets: the counters, the asked
+// questions, the cycler's history and the bank.
+void MoveEverythingOn() {
+  gameState.credits = 0;
+  gameState.correctAnswers = 50;
+  gameState.questionsAsked = 70;
+  for (int question = 1; question <= 70; ++question) gameState.MarkAsked(question);
+  recentColours = {2, 3, 4, 5};
+  questionBank = QuestionBank{};
+}
+
+TEST(InitGame, StartsAFreshGameWhateverCameBefore) {
+  HeadlessRun run;
+  std::set<int> asked;
+  run.Run([&] {
+    SelectTextMode(true);
+    MoveEverythingOn();
+    InitGame();
+    DrawBoard();
+    for (int turn = 1; turn <= kQuestionCount; ++turn) {
+      AskQuestion();
+      asked.insert(gameState.currentQuestion);
+    }
+  });
+  EXPECT_EQ(asked.size(), static_cast<std::size_t>(kQuestionCount)) << "every question is asked";
+  const Screen& screen = run.screen();
+  EXPECT_EQ(CountersOn(screen), (Counters{"100", "  0", "  3"}));
+  const int last = gameState.currentQuestion;
+  for (int answer = 1; answer <= 4; ++answer) {
+    const std::string_view text = AnswerText(last, answer);
+    EXPECT_EQ(Text(screen, 10 + 2 * answer, 6, 5 + static_cast<int>(text.size())), text)
+        << "answer " << answer << " on its row";
+  }
+  EXPECT_EQ(QuestionLine(1, 1), kVolumeOne[0].line1) << "the bank holds the selected volume";
+}
+
+TEST(InitGame, ResetsTheCyclerSoItsFirstColoursAreNeitherWhiteNorBlue) {
+  const GlobalsAtStart globals;
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    MoveEverythingOn();
+    InitGame();
+    SeedRandom(seed);
+    const int first = NextCycleColour();
+    const int second = NextCycleColour();
+    EXPECT_TRUE(first != 15 && first != 1 && second != 15) << "seed " << seed;
+  }
 }
 
 TEST(WholeGame, QuittingAtTheFirstQuestionScoresThreePoints) {

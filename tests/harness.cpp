@@ -1,10 +1,40 @@
 #include "tests/harness.h"
 
+#include "console/colour_cycler.h"
 #include "console/primitives.h"
 #include "game/program.h"
+#include "questions/question_bank.h"
+
+namespace {
+
+void SetStartValues() {
+  colourDisplay = true;
+  SelectVolume(kVolumeOne);
+  recentColours = kRecentColoursAtStart;
+}
+
+}  // namespace
+
+GlobalsAtStart::GlobalsAtStart(bool colourDisplay) {
+  SetStartValues();
+  ::colourDisplay = colourDisplay;
+}
+
+GlobalsAtStart::~GlobalsAtStart() {
+  SetStartValues();
+}
 
 void HeadlessRun::Run(const std::function<void()>& body) {
   OpenConsole(scripted.platform);
+  running_ = true;
+  // However the body ends, the run keeps the screen it left.
+  struct KeepScreen {
+    HeadlessRun& run;
+    ~KeepScreen() {
+      run.running_ = false;
+      run.lastScreen_ = ConsoleScreen();
+    }
+  } keepScreen{*this};
   try {
     body();
     CloseConsole();

@@ -9,6 +9,7 @@
 
 #include "questions/question_bank.h"
 #include "questions/volume_file.h"
+#include "tests/harness.h"
 
 namespace {
 
@@ -184,8 +185,7 @@ class CommandLineRun : public ::testing::Test {
   }
   void TearDown() override {
     std::filesystem::remove_all(directory_);
-    SelectVolume(kVolumeOne);
-    LoadQuestionBank();
+    LoadQuestionBank(kVolumeOne);
   }
   std::string Write(const std::string& name, const std::string& text) {
     const std::string path = (directory_ / name).string();
@@ -193,6 +193,8 @@ class CommandLineRun : public ::testing::Test {
     return path;
   }
 
+  // A volume file run selects goes with the test.
+  const GlobalsAtStart globals_;
   std::filesystem::path directory_;
 };
 

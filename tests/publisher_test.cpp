@@ -16,7 +16,6 @@
 namespace {
 
 constexpr std::uint32_t kSeed = 424242;
-const std::array<std::int16_t, 4> kCyclerStart = {15, 15, 15, 1};
 
 // Checks texts at their places and then that every cell no text covers is a
 // blank on black.
@@ -64,11 +63,8 @@ std::string Name(const ::testing::TestParamInfo<OrderingCase>& info) {
 
 class OrderingTest : public ::testing::TestWithParam<OrderingCase> {
  protected:
-  void SetUp() override {
-    colourDisplay = GetParam().colour;
-    SeedRandom(kSeed);
-    recentColours = kCyclerStart;
-  }
+  void SetUp() override { SeedRandom(kSeed); }
+  bool colour() const { return GetParam().colour; }
   bool atStart() const { return GetParam().atStart; }
   int OnDisplay(int colourValue, int monoValue) const {
     return GetParam().colour ? colourValue : monoValue;
@@ -79,7 +75,7 @@ class OrderingTest : public ::testing::TestWithParam<OrderingCase> {
 };
 
 TEST_P(OrderingTest, TheFramedPageStandsCellForCell) {
-  HeadlessRun run;
+  HeadlessRun run(colour());
   run.keys().Type(5000, "x");
   RunOrdering(run);
   ASSERT_EQ(run.exitCode, -1) << "returned after the key";
@@ -162,7 +158,7 @@ TEST_P(OrderingTest, LowerCaseQEndsTheProgramAndEveryOtherKeyClicksAndReturns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HeadlessRun run;
+    HeadlessRun run(colour());
     run.keys().Press(6000, c.key);
     bool keyLeftWaiting = true;
     run.Run([&] {
@@ -191,7 +187,7 @@ TEST_P(OrderingTest, LowerCaseQEndsTheProgramAndEveryOtherKeyClicksAndReturns) {
 }
 
 TEST_P(OrderingTest, OnlyTheStartVariantPausesAndOnlyKeysAfterThePromptCount) {
-  HeadlessRun run;
+  HeadlessRun run(colour());
   // Keys typed while the screen is drawn or during the pause are discarded;
   // were they read, the "q" would end the program.
   run.keys().Type(0, "q");
@@ -206,14 +202,16 @@ TEST_P(OrderingTest, OnlyTheStartVariantPausesAndOnlyKeysAfterThePromptCount) {
 
 TEST_P(OrderingTest, TheEndVariantRewritesTheHeadingInCyclingColoursUntilAKey) {
   std::vector<std::int16_t> colours;
-  for (int call = 0; call < 5000; ++call) colours.push_back(NextCycleColour());
+  {
+    const GlobalsAtStart globals;
+    for (int call = 0; call < 5000; ++call) colours.push_back(NextCycleColour());
+  }
   SeedRandom(kSeed);
-  recentColours = kCyclerStart;
-  HeadlessRun run;
+  HeadlessRun run(colour());
   run.keys().Type(atStart() ? 4500 : 2000, "x");
   RunOrdering(run);
   if (atStart()) {
-    EXPECT_EQ(recentColours, kCyclerStart) << "the start variant only polls";
+    EXPECT_EQ(recentColours, kRecentColoursAtStart) << "the start variant only polls";
     return;
   }
   // The cycler advances once per pass: its history tells how many were made.
@@ -241,8 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, OrderingTest,
 class CatalogueTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CatalogueTest, ListsTheProgramsAndEndsWithoutWaiting) {
-  colourDisplay = GetParam();
-  HeadlessRun run;
+  HeadlessRun run(GetParam());
   run.keys().Type(0, "abc");
   run.Run([] {
     SetOverscanColour(4);

@@ -73,23 +73,8 @@ TEST(ScreenTexts, EveryTextKeepsTheLengthItsScreenGivesIt) {
   }
 }
 
-TEST(ScreenTexts, FixedWordingAndTheShapesAroundIt) {
-  EXPECT_EQ(kDisplayPrompt, "Color or Monochrome (C/M)? C");
-  EXPECT_EQ(kTitleKeyPrompt, "< Press any key. >");
-  EXPECT_EQ(kFramedVolumeTitle, " ZARN TRIVIA - VOLUME I ");
-  EXPECT_EQ(kVolumeTitle, "ZARN TRIVIA - VOLUME I");
-  EXPECT_EQ(kOrderingHeading, " THERE ARE NINE MORE VOLUMES OF ZARN TRIVIA THAT YOU CAN ORDER! ");
-  EXPECT_EQ(kAppealOpening, "If you ");
-  EXPECT_EQ(kAppealWordAtStart, "enjoy");
-  EXPECT_EQ(kAppealWordAtEnd, "liked");
-  EXPECT_EQ(kOfferLabel, "Special Offer: ");
-  EXPECT_EQ(kOfferClose, "!");
-  EXPECT_EQ(kPayableTo, "Please make checks payable to:      ");
-  EXPECT_EQ(kPhoneLabel, "My Phone #: ");
-  EXPECT_EQ(kThankYou, "Thank you,");
-  EXPECT_EQ(kOrderingKeyPrompt, " PRESS ANY KEY. ");
-  EXPECT_EQ(kFarewell, "Have a nice day,");
-
+// The fixed wording itself is checked where it shows, on its screen.
+TEST(ScreenTexts, TheShapesAroundTheFixedWording) {
   // The credit line has one blank at each end and none more.
   ASSERT_EQ(kCreditLine.size(), 27u);
   EXPECT_EQ(kCreditLine.front(), ' ');

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,8 +24,8 @@ using Cut = std::function<bool(const Screen& screen, Micros nowMs)>;
 
 // The cycler's results from its start state, in order.
 std::vector<int> CycleColours(int count) {
+  const GlobalsAtStart globals;
   SeedRandom(kSeed);
-  recentColours = {15, 15, 15, 1};
   std::vector<int> colours;
   for (int call = 0; call < count; ++call) colours.push_back(NextCycleColour());
   return colours;
@@ -32,8 +33,9 @@ std::vector<int> CycleColours(int count) {
 
 struct TitleRun {
   HeadlessRun run;
-  Screen animationEnd;  // the title as the animation left it
-  Micros cutMs = -1;    // when the key that ended the animation was typed
+  Screen animationEnd;                          // the title as the animation left it
+  Micros cutMs = -1;                            // when the key that ended the animation was typed
+  std::array<std::int16_t, 4> cyclerHistory{};  // as the title left it
 };
 
 // Runs the title on a display of the given kind from the cycler's start
@@ -42,7 +44,6 @@ struct TitleRun {
 void RunTitle(TitleRun& title, bool colour, const Cut& cut) {
   colourDisplay = colour;
   SeedRandom(kSeed);
-  recentColours = {15, 15, 15, 1};
   enum class Stage { kAnimating, kFlushing, kDone } stage = Stage::kAnimating;
   title.run.keys().RespondWith([&](ScriptedKeyboard& keys, Micros nowMs) {
     if (stage == Stage::kAnimating && cut(ConsoleScreen(), nowMs)) {
@@ -56,6 +57,7 @@ void RunTitle(TitleRun& title, bool colour, const Cut& cut) {
     }
   });
   title.run.Run([] { ShowTitle(); });
+  title.cyclerHistory = recentColours;
 }
 
 // The n-th key poll of the animation made with the cursor on `row`: after
@@ -162,8 +164,8 @@ TEST_P(TitleTest, AKeyCutsTheFrameAtTheNextOfItsThreePolls) {
     TitleRun title;
     RunTitle(title, colour(), c.cut());
     const std::vector<int> colours = CycleColours(c.cyclerCalls);
-    EXPECT_EQ(recentColours[0], colours[c.cyclerCalls - 1]);
-    EXPECT_EQ(recentColours[1], colours[c.cyclerCalls - 2]);
+    EXPECT_EQ(title.cyclerHistory[0], colours[c.cyclerCalls - 1]);
+    EXPECT_EQ(title.cyclerHistory[1], colours[c.cyclerCalls - 2]);
 
     const Screen& frame = title.animationEnd;
     const int firstCallOfFrame = (c.cyclerCalls - 1) / 4 * 4;
@@ -287,7 +289,6 @@ INSTANTIATE_TEST_SUITE_P(Displays, TitleTest, ::testing::Bool(),
                          });
 
 TEST(Title, TheKeyThatEndsTheAnimationDoesNotAlsoEndTheInstructions) {
-  colourDisplay = true;
   HeadlessRun run;
   run.keys().Type(1000, "ab");
   run.keys().Type(3000, "c");

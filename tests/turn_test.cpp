@@ -331,8 +331,6 @@ TEST(AskQuestion, LinesAreCentredAndClosedByTheirRule) {
         gameState.askedSet.reset(placement.question - 1);
         AskQuestion();
       });
-      SelectVolume(kVolumeOne);
-      colourDisplay = true;
       const Screen& screen = run.screen();
       const int fg = colour ? 14 : 9;
       if (placement.row6.empty()) {

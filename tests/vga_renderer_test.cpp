@@ -98,9 +98,7 @@ Screen TitleWithPrompt() {
     }
   });
   run.Run([] {
-    colourDisplay = true;
     SeedRandom(20261222);
-    recentColours = {15, 15, 15, 1};
     ShowTitle();
   });
   return title;
