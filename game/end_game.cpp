@@ -54,7 +54,7 @@ struct Reference {
 };
 
 constexpr Reference kReferences[] = {
-    {20, "\"The Tamarisk Rolls\" by Winifred Marrable"},
+    {20, "\"The Linden Casebook\" by Winifred Marable"},
     {17, "\"A Juror's Guide to the Wending\" by Ellis Fayre"},
     {17, "\"Along the Line\" by Rosamund and Giles Pendleby"},
 };

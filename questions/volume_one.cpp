@@ -6,7 +6,7 @@
 
 const QuestionVolume kVolumeOne = {{
     // 1
-    {"Which member of the Tamarisk's crew was played by Cyrus Blatchford, who",
+    {"Which member of the Linden's crew was played by Cyrus Blatchford, who",
      "had been a furniture mover before he took up acting",
      {"Bailiff Jonah Quenby", "Examiner Wendel Threlkeld", "Captain Ansel Hatherley", "Clerk Tobiah Linacre"},
      "Blatchford had never acted before he joined the cast of \"Zarn\""},
@@ -16,7 +16,7 @@ const QuestionVolume kVolumeOne = {{
      {"True", "False", "", ""},
      "Ottilie Zarn wrote them in the first years of the settlement"},
     // 3
-    {"Which member of the Tamarisk's crew is the youngest aboard, at twenty-two",
+    {"Which member of the Linden's crew is the youngest aboard, at twenty-two",
      "years of age when the series begins",
      {"Caster Wynne Treloar", "Advocate Lalita Pardoe", "Bailiff Jonah Quenby", "Examiner Wendel Threlkeld"},
      "She trained for her post at the Loft School on Haskett"},
@@ -26,12 +26,12 @@ const QuestionVolume kVolumeOne = {{
      {"court reporter", "police detective", "schoolteacher", "newspaper critic"},
      "His working title for the series was \"The Round\""},
     // 5
-    {"In \"The Snapped Line\" the Tamarisk drifts for ________ days, until Treloar",
+    {"In \"The Snapped Line\" the Linden drifts for ________ days, until Treloar",
      "makes a cast that no Caster has made before",
      {"nine", "three", "eleven", "forty"},
      "She casts to a Post two worlds away, passing over the nearest one"},
     // 6
-    {"Who built the model of the Tamarisk that was filmed for \"Zarn\"",
+    {"Who built the model of the Linden that was filmed for \"Zarn\"",
      "",
      {"Ruben Toft", "Edwin Garrard", "Desmond Ayling", "Ambrose Keeling"},
      "The model was two meters long"},
@@ -62,14 +62,14 @@ const QuestionVolume kVolumeOne = {{
      "The cellist was the composer's own daughter"},
     // 12
     {"In \"Wind Witness\" the only witness speaks in Brisk sign. Who aboard the",
-     "Tamarisk interprets for the court",
+     "Linden interprets for the court",
      {"Ansel Hatherley", "Wynne Treloar", "Jonah Quenby", "Idony Ferrand"},
      "Bethan Colley, a former teacher of deaf children, made up Brisk sign"},
     // 13
     {"Who played High Justice Constance Venn",
      "",
      {"Elspeth Dunmore", "Margery Lusk", "Imogen Lusk", "Shanti Roebuck"},
-     "Venn rides with the Tamarisk in \"Venn's Last Round\""},
+     "Venn rides with the Linden in \"Venn's Last Round\""},
     // 14
     {"How many worlds are joined by the Posts of the Wending",
      "",
@@ -78,7 +78,7 @@ const QuestionVolume kVolumeOne = {{
     // 15
     {"Bailiff Quenby carries no weapon, only a plain staff of ________ wood",
      "",
-     {"ash", "oak", "tamarisk", "yew"},
+     {"ash", "oak", "linden", "yew"},
      "He won the stone-lift of his home world three years running"},
     // 16
     {"Advocate Pardoe taught herself the Code from a copy that she bought on",
@@ -142,11 +142,11 @@ const QuestionVolume kVolumeOne = {{
      "Once the line has caught the next Post, the ship is drawn along it"},
     // 28
     {"Answer yes or no:",
-     "Is the Tamarisk the newest ship that casts in the Wending",
+     "Is the Linden the newest ship that casts in the Wending",
      {"Yes", "No", "", ""},
      "Ninety years old, she is the oldest ship still casting"},
     // 29
-    {"In \"The Court Tries Itself\" a trader sues the Tamarisk. What is the",
+    {"In \"The Court Tries Itself\" a trader sues the Linden. What is the",
      "trader's complaint against the ship",
      {"A stolen cargo", "A broken line", "An unpaid debt", "A crooked verdict"},
      "Ferrand must hear a case against her own ship"},
@@ -191,7 +191,7 @@ const QuestionVolume kVolumeOne = {{
      {"salt", "tokens", "bread", "shares"},
      "In \"The Token Strike\" the miners refuse to take them any longer"},
     // 38
-    {"How many people serve aboard the Tamarisk",
+    {"How many people serve aboard the Linden",
      "",
      {"Twelve", "Forty", "Four hundred", "Ninety"},
      "The Rolls of every hearing since she was built are kept in the Roll Room"},
@@ -211,9 +211,9 @@ const QuestionVolume kVolumeOne = {{
      {"So that the ship misses its cast", "So that a witness can reach the ship", "So that the jury grows weary", "So that Ferrand falls asleep"},
      "The Glass seen on screen was a real ship's hourglass from a junk shop"},
     // 42
-    {"What sign of the court is painted on the hull of the Tamarisk",
+    {"What sign of the court is painted on the hull of the Linden",
      "",
-     {"A pair of scales", "An open hand", "An hourglass", "A tamarisk leaf"},
+     {"A pair of scales", "An open hand", "An hourglass", "A linden leaf"},
      "It shows that the court hides nothing from those it judges"},
     // 43
     {"Who produced \"Zarn\"",
@@ -266,7 +266,7 @@ const QuestionVolume kVolumeOne = {{
      {"Guilty and not guilty", "Proved and not proved", "Upheld and dismissed", "Cleared and condemned"},
      "In \"Two Verdicts\" a jury cannot agree on either one"},
     // 53
-    {"Words are carved over the door of the Long Room aboard the Tamarisk.",
+    {"Words are carved over the door of the Long Room aboard the Linden.",
      "What do they say?",
      {"\"By line and by law\"", "\"Law before all\"", "\"Heard before judged\"", "\"Truth in the Long Room\""},
      "The last episode of the series takes its title from them"},
@@ -288,7 +288,7 @@ const QuestionVolume kVolumeOne = {{
     // 57
     {"What is the heaviest sentence that the Code of the Wending allows, since",
      "there is no prison on any of its worlds",
-     {"Exile to the Shoal", "Forty years in the mines", "Loss of the line", "Service aboard the Tamarisk"},
+     {"Exile to the Shoal", "Forty years in the mines", "Loss of the line", "Service aboard the Linden"},
      "In \"Loss of the Line\" Severin Mott receives it"},
     // 58
     {"Whom does Advocate Pardoe defend in \"The Shoal Remembers\", the first",
@@ -313,8 +313,8 @@ const QuestionVolume kVolumeOne = {{
     // 62
     {"Where did Ottilie Zarn hold the first hearings under the Code",
      "Hint: it stood on Haskett.",
-     {"In the Archive of Haskett", "At the foot of the first Post", "Under a tamarisk tree", "On the black shore"},
-     "The court ship is named after it; \"Under the Tamarisk\" shows those days"},
+     {"In the Archive of Haskett", "At the foot of the first Post", "Under a linden tree", "On the black shore"},
+     "The court ship is named after it; \"The First Hearing\" shows those days"},
     // 63
     {"What do the fans of the series call themselves",
      "",
@@ -336,7 +336,7 @@ const QuestionVolume kVolumeOne = {{
      {"Idony Ferrand", "Wynne Treloar", "Lalita Pardoe", "Tobiah Linacre"},
      "She begins every defense with these words"},
     // 67
-    {"What was the model of the Tamarisk built from",
+    {"What was the model of the Linden built from",
      "",
      {"A vacuum cleaner and a lampshade", "A bicycle wheel and a biscuit tin", "A pram frame and a bread bin", "A radio set and a teapot"},
      "It hangs today in the lobby of the studios where \"Zarn\" was made"},
@@ -366,7 +366,7 @@ const QuestionVolume kVolumeOne = {{
      {"A preacher in a wheat town", "A teacher of farm children", "The coroner of a farming town", "A grain merchant"},
      "Hugo Farrant played him"},
     // 73
-    {"How often does the Round of the Tamarisk visit each world of the Wending",
+    {"How often does the Round of the Linden visit each world of the Wending",
      "Hint: the Round follows a fixed route.",
      {"Once a month", "Once in ten years", "Once a year", "Once a season"},
      "A Post can be reached only from its neighboring Posts"},
@@ -376,7 +376,7 @@ const QuestionVolume kVolumeOne = {{
      {"Her younger brother", "Ferrand's cousin", "Her teacher from the Loft School", "The Mayfly's pilot"},
      "The missing Caster is Abel Sarrow, who taught her to cast"},
     // 75
-    {"Why does High Justice Venn ride aboard the Tamarisk in the fourth season",
+    {"Why does High Justice Venn ride aboard the Linden in the fourth season",
      "",
      {"To try Severin Mott", "To visit her home world", "To judge Ferrand's work", "To escape the Archive fire"},
      "Venn is the High Justice who sent Ferrand out on the Round"},
@@ -386,7 +386,7 @@ const QuestionVolume kVolumeOne = {{
      {"Nineteen", "Twenty-five", "Forty", "Thirty-one"},
      "Her first case aboard comes in \"Barefoot\""},
     // 77
-    {"In \"Barefoot\", Pardoe's first case aboard the Tamarisk, how does the jury",
+    {"In \"Barefoot\", Pardoe's first case aboard the Linden, how does the jury",
      "first greet her bare feet",
      {"With a formal protest", "With gifts of shoes", "With stony silence", "With laughter"},
      "Then the jury acquits her client"},
@@ -411,14 +411,14 @@ const QuestionVolume kVolumeOne = {{
      {"hundredth", "thousandth", "fortieth", "three hundredth"},
      "It is the last cast of the Round, and of the series"},
     // 82
-    {"What is the Casting Loft aboard the Tamarisk",
+    {"What is the Casting Loft aboard the Linden",
      "",
      {"The room where the Rolls are kept", "The school where Casters train", "The deck where the jurors sleep", "A glass dome above the Reel"},
      "It is the Caster's post, in the bow of the ship"},
     // 83
     {"What survives the fire in \"The Archive Fire\"",
      "",
-     {"The first Rolls", "The tamarisk tree", "Ottilie Zarn's pen", "The Haskett Stones"},
+     {"The first Rolls", "The linden tree", "Ottilie Zarn's pen", "The Haskett Stones"},
      "The Rolls of the first hundred years are lost in the flames"},
     // 84
     {"In \"The Bought Juror\", how is the juror who is in Severin Mott's pay",
@@ -448,7 +448,7 @@ const QuestionVolume kVolumeOne = {{
     // 89
     {"Late in the fourth season Severin Mott is brought to trial at last. Which",
      "court hears his case",
-     {"The High Bench of Haskett", "A jury of the Shoal", "The miners of Dunnock", "The court of the Tamarisk"},
+     {"The High Bench of Haskett", "A jury of the Shoal", "The miners of Dunnock", "The court of the Linden"},
      "The episode is \"Mott in the Long Room\""},
     // 90
     {"What is stolen in \"Thieves at the Post\"",
@@ -458,7 +458,7 @@ const QuestionVolume kVolumeOne = {{
     // 91
     {"In \"Harvest Witnesses\", who are the only people who saw the crime that",
      "the court must hear on Sheaf",
-     {"Seven farm hands", "A pair of jurors", "The Tamarisk's own crew", "Seven children"},
+     {"Seven farm hands", "A pair of jurors", "The Linden's own crew", "Seven children"},
      "Sheaf is a world of wheat farms"},
     // 92
     {"Every case is heard by the Magistrate and a jury of _______ people",
@@ -473,7 +473,7 @@ const QuestionVolume kVolumeOne = {{
     // 94
     {"By a rule of Ottilie Zarn that no judge may sit higher than the accused,",
      "what does Ferrand sit on in the Long Room",
-     {"A cushion on the floor", "A high stool of tamarisk wood", "A bench shared with the jury", "A plain kitchen chair"},
+     {"A cushion on the floor", "A high stool of linden wood", "A bench shared with the jury", "A plain kitchen chair"},
      "The rule is the fourth article of the Code"},
     // 95
     {"How long does it take the Mayfly to reach the ground and come back",
@@ -486,12 +486,12 @@ const QuestionVolume kVolumeOne = {{
      {"Sabine Hall Studios", "Pelling Studios", "Mercer Road Studios", "Gantry Lane Studios"},
      "The Long Room set was the one set built outside them"},
     // 97
-    {"Before he became the Tamarisk's captain, Ansel Hatherley earned his",
+    {"Before he became the Linden's captain, Ansel Hatherley earned his",
      "living as a _____________",
      {"kite farmer", "mail carrier", "wind surveyor", "storm pilot"},
      "\"The Glove\" tells how he lost two fingers of his left hand"},
     // 98
-    {"The Tamarisk was built in the shipyards of __________",
+    {"The Linden was built in the shipyards of __________",
      "",
      {"Dunnock", "Brisk", "the Shoal", "Haskett"},
      "The Archive that burns in \"The Archive Fire\" stands on that world too"},
@@ -503,6 +503,6 @@ const QuestionVolume kVolumeOne = {{
     // 100
     {"At the last hearing of the Round, in the last episode of the series...",
      "",
-     {"Mott escapes along the line", "The Tamarisk is broken up", "Hatherley takes the Magistrate's chair", "Ferrand lays down the Glass"},
+     {"Mott escapes along the line", "The Linden is broken up", "Hatherley takes the Magistrate's chair", "Ferrand lays down the Glass"},
      "\"Zarn\" ended with it in December 1979"},
 }};

@@ -92,10 +92,10 @@ const std::array<std::string_view, 3> kLogoVolumeWords = Texts(kVolumeWordsArt);
 
 const std::array<InstructionLine, 17> kInstructionLines = {{
     {"Welcome to Zarn Trivia!  This is your chance to test your knowledge in the world", false},
-    {"of \"Zarn\", the TV series about the court that journeys on the starship Tamarisk.", true},
+    {"of \"Zarn\", the TV series about the traveling court on board the starship Linden.", true},
     {"There's 100 questions to test your knowledge, each with four possible answers to", false},
     {"choose from. Questions come from every category, including the legendary crew of", false},
-    {"the starship Tamarisk, the worlds of the Wending, the cases they hear and the", true},
+    {"the starship Linden, the worlds of the Wending, the trials they hold, and the", true},
     {"cast, the making of the show.  Questions come only from the Zarn TV series; the", true},
     {"animated series, movies and books are not included in Zarn Trivia.", true},
     {"", true},
@@ -112,7 +112,7 @@ const std::array<InstructionLine, 17> kInstructionLines = {{
 
 const std::array<std::string_view, 5> kVolumesParagraph = {
     "The Zarn Trivia series has ten volumes of 100 questions each.  No question is",
-    "ever repeated.  Volume II is all about the crew of the Tamarisk, Volume III on",
+    "ever repeated.  Volume II is all about the people of the Linden, Volume III on",
     "the fourteen worlds of the Wending, Volume IV on the first season's episodes,",
     "and so on up to Volume X, the hardest of all, for the truest Jurors.  Each one",
     "comes with fresh comments and a new ladder of rank titles.",

@@ -231,22 +231,22 @@ void FillShapes(ShapesTexts& texts) {
   for (int question = 1; question <= kQuestionCount; ++question) {
     const std::string number = std::to_string(question);
     const bool twoLines = question % 2 == 0;
-    SetEntry(texts, question, "Made-up question " + number + " about the starship Tamarisk",
+    SetEntry(texts, question, "Made-up question " + number + " about the starship Linden",
              twoLines ? "and the second line of question " + number : "",
              {"First answer to " + number, "Second answer to " + number,
               "Third answer to " + number, "Fourth answer to " + number},
              "Remark on question " + number);
   }
   SetEntry(texts, 1, "Who led", "", {"Ferrand", "Linacre", "Pardoe", "Quenby"},
-           "Idony Ferrand heard the cases of the Tamarisk");
-  SetEntry(texts, 2, "True or false:", "The Mayfly is the boat of the Tamarisk",
+           "Idony Ferrand heard the cases of the Linden");
+  SetEntry(texts, 2, "True or false:", "The Mayfly is the boat of the Linden",
            {"True", "False", "", ""}, "It can land where no Post stands");
-  SetEntry(texts, 3, "Which officer of the Tamarisk wrote the Roll of every hearing by hand, for",
+  SetEntry(texts, 3, "Which officer of the Linden has kept the Roll of each hearing by hand, for",
            "thirty years, in a shorthand of his own that only he can read at full speed",
            {"Clerk Tobiah Linacre, the oldest aboard, who reads back all testimony",
             "Bailiff Jonah Quenby", "Examiner Wendel Threlkeld", "Caster Wynne Treloar"},
            "He closes every ruling with \"Entered in the Roll\", in thirty years of Rolls");
-  SetEntry(texts, 4, "The ________ of the Tamarisk is fired from the Reel forward.",
+  SetEntry(texts, 4, "The ________ of the Linden is shot from the Reel in the bow.",
            "at the next Post in line", {"line", "Glass", "Drop", "Roll"},
            "The line catches the Post, and the ship is drawn along it");
   SetEntry(texts, 5, "Magistrate Ferrand turns the Glass at each hearing.", "How long can it run?",
@@ -258,10 +258,10 @@ void FillShapes(ShapesTexts& texts) {
            "Every Caster is trained at the Loft School there");
   SetEntry(texts, 28, "Yes or no:", "Is there a prison on any world of the Wending",
            {"Yes", "No", "", ""}, "The heaviest sentence is loss of the line");
-  SetEntry(texts, 47, "Is the Tamarisk a new ship", "", {"Yes", "No", "", ""},
+  SetEntry(texts, 47, "Is the Linden a new ship", "", {"Yes", "No", "", ""},
            "She is the oldest ship still casting");
   SetEntry(texts, 50, "Which is the ship's courtroom", "",
-           {"The Roll Room", "The Long Room", "", ""}, "It is panelled in real tamarisk wood");
+           {"The Roll Room", "The Long Room", "", ""}, "It is panelled in real linden wood");
   for (int index = 0; index < kQuestionCount; ++index) {
     texts.volume[index] = {texts.line1[index],
                            texts.line2[index],

@@ -154,7 +154,7 @@ TEST(ScreenTexts, InstructionLinesKeepTheirLengthsAndTheQuotedWording) {
     }
   }
   EXPECT_NE(kInstructionLines[1].text.find("Zarn"), std::string_view::npos);
-  EXPECT_NE(kInstructionLines[4].text.find("Tamarisk"), std::string_view::npos);
+  EXPECT_NE(kInstructionLines[4].text.find("Linden"), std::string_view::npos);
   EXPECT_NE(kInstructionLines[5].text.find("Zarn"), std::string_view::npos);
   EXPECT_NE(kInstructionLines[12].text.find("encyclopedia"), std::string_view::npos);
 }

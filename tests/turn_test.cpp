@@ -306,10 +306,10 @@ TEST(AskQuestion, LinesAreCentredAndClosedByTheirRule) {
       // One line of 7 characters: row 7 from column 37, "?" at column 44.
       {1, "", 0, "Who led?", 37},
       // Lines of 74 and 75 characters.
-      {3, "Which officer of the Tamarisk wrote the Roll of every hearing by hand, for", 4,
+      {3, "Which officer of the Linden has kept the Roll of each hearing by hand, for", 4,
        "thirty years, in a shorthand of his own that only he can read at full speed?", 3},
       // A blank marker wins over line 1's full stop.
-      {4, "The ________ of the Tamarisk is fired from the Reel forward.", 11,
+      {4, "The ________ of the Linden is shot from the Reel in the bow.", 11,
        "at the next Post in line.", 29},
       // Line 1 ends with a full stop, line 2 carries its own "?".
       {5, "Magistrate Ferrand turns the Glass at each hearing.", 15, "How long can it run? ", 31},
