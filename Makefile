@@ -1,7 +1,12 @@
 # The two commands a new machine needs: `make play` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The game alone, as it is played and packaged: no tests, no test framework.
+RELEASE_BUILD := build-release
+# The tests: the same program with the tests, then under ASan and UBSan
+# with GCC and, where clang++ is installed, with clang.
 BUILD := build
 SANITIZE_BUILD := build-sanitize
+CLANG_SANITIZE_BUILD := build-sanitize-clang
 BENCH_BUILD := build-bench
 # The web page: emscripten builds in WASM_BUILD, the page's files go to WEB.
 WASM_BUILD := build-wasm
@@ -9,30 +14,60 @@ WEB := build-web
 WEB_PORT ?= 8080
 # Debian's emscripten finds its node modules there when node is not Debian's.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+# Options for the game that `make play` starts, e.g. make play ARGS=--mute.
+ARGS ?=
 
-.PHONY: play test build deps test-deps bench-deps web-deps golden bench package web web-build serve clean
+# Sub-makes (the build's own) say nothing of the directories they enter.
+MAKEFLAGS += --no-print-directory
 
-play: build
-	./$(BUILD)/zarn-trivia
+.PHONY: play release test build sanitize-builds deps test-deps bench-deps web-deps package-deps \
+	golden bench package web web-build serve clean
 
-build: deps
+# The build's output goes to a log, shown only when the build fails, so
+# that nothing but the game's own screen is left in the terminal. A break
+# with Ctrl-C (exit status 255) is an ordinary end of a game.
+play: release
+	@./$(RELEASE_BUILD)/zarn-trivia $(ARGS) || [ $$? -eq 255 ]
+
+release: deps
+	@mkdir -p $(RELEASE_BUILD)
+	@echo "Building the game in $(RELEASE_BUILD)/ ..."
+	@{ cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARN_TESTS=OFF && \
+	  cmake --build $(RELEASE_BUILD) -j $(JOBS); } >$(RELEASE_BUILD)/build.log 2>&1 || \
+	  { cat $(RELEASE_BUILD)/build.log; echo "The build failed; its log is $(RELEASE_BUILD)/build.log"; exit 1; }
+
+build: test-deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: test-deps build
-	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory web-build; fi
+sanitize-builds: test-deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@if command -v clang++ >/dev/null; then \
+	  set -x; \
+	  cmake -S . -B $(CLANG_SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=ON \
+	    -DCMAKE_CXX_COMPILER=clang++ && \
+	  cmake --build $(CLANG_SANITIZE_BUILD) -j $(JOBS); \
+	else \
+	  echo "clang++ is not installed: no sanitizer build with clang"; \
+	fi
+
+test: build sanitize-builds
+	@if command -v emcc >/dev/null; then $(MAKE) web-build; fi
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@if command -v clang++ >/dev/null; then \
+	  set -x; cd $(CLANG_SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS); \
+	fi
 
 # Rewrites the golden screen transcripts from the current program.
 golden: build
 	ZARN_UPDATE_GOLDEN=1 ./$(BUILD)/zarn_tests --gtest_filter='Golden*'
 
-# A Debian package of the program, in $(BUILD)/.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# A Debian package of the game, in $(RELEASE_BUILD)/, checked by lintian
+# where it is installed.
+package: package-deps release
+	@packaging/build-package $(RELEASE_BUILD) || [ $$? -eq 77 ]
 
 # Measures the program's cost while it waits, in tmux, beside a naive
 # baseline built in the same run; prints the table (see README.md).
@@ -45,13 +80,14 @@ bench: bench-deps
 # zarn-trivia.wasm, all a web server needs.
 web: web-deps web-build
 
-# The web build runs the font tool of the native build.
+# The web build runs the font tool of the native build (the game's own,
+# which needs no test framework).
 web-build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS) --target zarn_font_header
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARN_TESTS=OFF
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target zarn_font_header
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
 	  -DZARN_TESTS=OFF -DZARN_WEB_OUTPUT=$(abspath $(WEB)) \
-	  -DZARN_FONT_HEADER_TOOL=$(abspath $(BUILD))/platform/pixels/zarn_font_header
+	  -DZARN_FONT_HEADER_TOOL=$(abspath $(RELEASE_BUILD))/platform/pixels/zarn_font_header
 	$(EMSCRIPTEN_ENV) cmake --build $(WASM_BUILD) -j $(JOBS) --target zarn-trivia-web
 
 # Serves the page on this machine only.
@@ -71,5 +107,9 @@ bench-deps:
 web-deps:
 	@scripts/install-deps web
 
+package-deps:
+	@scripts/install-deps package
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD) $(WASM_BUILD) $(WEB)
+	rm -rf $(RELEASE_BUILD) $(BUILD) $(SANITIZE_BUILD) $(CLANG_SANITIZE_BUILD) $(BENCH_BUILD) \
+	  $(WASM_BUILD) $(WEB)
