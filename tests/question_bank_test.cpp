@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,46 +24,239 @@ std::string List(const std::vector<int>& questions) {
   return "[" + text + "]";
 }
 
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
-bool StartsWith(std::string_view text, std::string_view head) {
-  return text.substr(0, head.size()) == head;
-}
-
 // The character written after the question's last line: a blank marker wins,
 // then a line that ends with ".", otherwise a question mark.
 char ClosingCharacter(std::string_view line1, std::string_view line2) {
   if (line1.find('_') != std::string_view::npos || line2.find('_') != std::string_view::npos)
     return '.';
-  if (EndsWith(line1, ".") || EndsWith(line2, ".")) return ' ';
+  if (line1.ends_with('.') || line2.ends_with('.')) return ' ';
   return '?';
 }
 
 // The lengths of the runs of "_" in a text.
-std::vector<int> UnderscoreRuns(std::string_view text) {
-  std::vector<int> runs;
-  int run = 0;
-  for (char c : text) {
-    if (c == '_') {
-      ++run;
-    } else if (run > 0) {
-      runs.push_back(run);
-      run = 0;
-    }
+std::vector<std::size_t> UnderscoreRuns(std::string_view text) {
+  std::vector<std::size_t> runs;
+  for (std::size_t at = text.find('_'); at != std::string_view::npos;) {
+    const std::size_t end = std::min(text.find_first_not_of('_', at), text.size());
+    runs.push_back(end - at);
+    at = text.find('_', end);
   }
-  if (run > 0) runs.push_back(run);
   return runs;
 }
 
-bool PrintableAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 32 && c <= 126; });
+bool Within(std::size_t length, std::size_t shortest, std::size_t longest) {
+  return length >= shortest && length <= longest;
 }
 
-std::vector<std::string_view> AllTexts(int n) {
-  return {QuestionLine(n, 1), QuestionLine(n, 2), AnswerText(n, 1), AnswerText(n, 2),
-          AnswerText(n, 3),   AnswerText(n, 4),   CommentText(n)};
+// One entry of the bank as the game shows it, beside the entry it was
+// loaded from.
+struct Entry {
+  int number;
+  const QuestionEntry& raw;
+  std::string_view line1, line2;
+  std::array<std::string_view, 4> answers;
+  std::string_view comment;
+
+  explicit Entry(int n)
+      : number(n),
+        raw(kVolumeOne[n - 1]),
+        line1(QuestionLine(n, 1)),
+        line2(QuestionLine(n, 2)),
+        answers{AnswerText(n, 1), AnswerText(n, 2), AnswerText(n, 3), AnswerText(n, 4)},
+        comment(CommentText(n)) {}
+
+  std::vector<std::string_view> Texts() const {
+    return {line1, line2, answers[0], answers[1], answers[2], answers[3], comment};
+  }
+  std::vector<std::string_view> Answers() const {
+    std::vector<std::string_view> given;
+    for (std::string_view answer : answers)
+      if (!answer.empty()) given.push_back(answer);
+    return given;
+  }
+  bool TwoLines() const { return !line2.empty(); }
+  bool LeadIn() const { return TwoLines() && line1.ends_with(':'); }
+  bool HintLine() const { return TwoLines() && !LeadIn() && line2.starts_with("Hint:"); }
+  bool LongStatement() const { return TwoLines() && !LeadIn() && !HintLine(); }
+  std::vector<std::size_t> Blanks() const {
+    std::vector<std::size_t> runs = UnderscoreRuns(line1);
+    for (std::size_t run : UnderscoreRuns(line2)) runs.push_back(run);
+    return runs;
+  }
+  std::string_view LastLine() const { return TwoLines() ? line2 : line1; }
+  bool EndsWithFullStop() const { return line1.ends_with('.') || line2.ends_with('.'); }
+  // The four kinds of entry whose line ending in "." stops the question mark.
+  bool HintEndingWithFullStop() const { return HintLine() && line2.ends_with('.'); }
+  bool HintAfterTheQuestion() const {
+    const std::size_t mark = line2.find('?');
+    return LongStatement() && mark != std::string_view::npos && mark + 1 < line2.size() &&
+           line2.ends_with('.');
+  }
+  bool Ellipsis() const { return !TwoLines() && line1.ends_with("..."); }
+  bool SentenceThenQuestion() const {
+    return LongStatement() && line1.ends_with('.') && line2.ends_with('?');
+  }
+  bool TwoAnswers() const { return answers[2].empty() && answers[3].empty(); }
+};
+
+// How many entries a rule picks: all of them, or a number, or exactly the
+// entries listed.
+struct Expected {
+  std::optional<std::size_t> count;
+  std::vector<int> numbers;
+};
+const Expected kEvery{kQuestionCount, {}};
+Expected Exactly(std::size_t count) {
+  return {count, {}};
+}
+Expected Numbered(std::vector<int> numbers) {
+  return {std::nullopt, std::move(numbers)};
+}
+
+struct Rule {
+  std::string_view what;
+  std::function<bool(const Entry&)> picks;
+  Expected expected;
+};
+
+// Every convention of the bank the board and the verdict rely on, each
+// measured over the whole bank as the game shows it.
+const std::vector<Rule>& BankRules() {
+  static const std::vector<Rule> rules = {
+      // What every entry keeps.
+      {"nothing relies on being cut to fit its field",
+       [](const Entry& e) {
+         return e.line1 == e.raw.line1 && e.line2 == e.raw.line2 &&
+                std::ranges::equal(e.answers, e.raw.answers) && e.comment == e.raw.comment;
+       },
+       kEvery},
+      {"every text is printable ASCII",
+       [](const Entry& e) {
+         return std::ranges::all_of(e.Texts(), [](std::string_view text) {
+           return std::ranges::all_of(text, [](char c) { return c >= 32 && c <= 126; });
+         });
+       },
+       kEvery},
+      {"no text has a space at its edge",
+       [](const Entry& e) {
+         return std::ranges::none_of(e.Texts(), [](std::string_view text) {
+           return text.starts_with(' ') || text.ends_with(' ');
+         });
+       },
+       kEvery},
+      {"double quotes come in pairs in every text",
+       [](const Entry& e) {
+         return std::ranges::all_of(e.Texts(), [](std::string_view text) {
+           return std::ranges::count(text, '"') % 2 == 0;
+         });
+       },
+       kEvery},
+      {"line 1 is there", [](const Entry& e) { return !e.line1.empty(); }, kEvery},
+      {"every line is 7 to 75 characters long",
+       [](const Entry& e) {
+         return Within(e.line1.size(), 7, 75) && (!e.TwoLines() || Within(e.line2.size(), 7, 75));
+       },
+       kEvery},
+      {"line 1 holds no hint",
+       [](const Entry& e) { return e.line1.find("Hint:") == std::string_view::npos; }, kEvery},
+      {"line 1 carries no question mark of its own",
+       [](const Entry& e) { return !e.line1.ends_with('?'); }, kEvery},
+      {"a line 2 with its own question mark gets no second one",
+       [](const Entry& e) {
+         return !e.line2.ends_with('?') || ClosingCharacter(e.line1, e.line2) != '?';
+       },
+       kEvery},
+      {"at most one blank, of 7 to 15 underscores",
+       [](const Entry& e) {
+         const std::vector<std::size_t> blanks = e.Blanks();
+         return blanks.size() <= 1 &&
+                std::ranges::all_of(blanks, [](std::size_t run) { return Within(run, 7, 15); });
+       },
+       kEvery},
+      {"a statement with a blank ends without a full stop, the game writes one",
+       [](const Entry& e) { return e.Blanks().empty() || !e.LastLine().ends_with('.'); }, kEvery},
+      {"a lead-in is 10 to 45 characters long",
+       [](const Entry& e) { return !e.LeadIn() || Within(e.line1.size(), 10, 45); }, kEvery},
+      {"a long statement's line 1 is at least 62 characters long",
+       [](const Entry& e) { return !e.LongStatement() || e.line1.size() >= 62; }, kEvery},
+      {"answers 1 and 2 are there, 3 and 4 both or neither",
+       [](const Entry& e) {
+         return !e.answers[0].empty() && !e.answers[1].empty() &&
+                e.answers[2].empty() == e.answers[3].empty();
+       },
+       kEvery},
+      {"answers are at most 69 characters long and end without a full stop",
+       [](const Entry& e) {
+         return std::ranges::all_of(e.Answers(), [](std::string_view answer) {
+           return answer.size() <= 69 && !answer.ends_with('.');
+         });
+       },
+       kEvery},
+      {"no answer is given twice",
+       [](const Entry& e) {
+         const std::vector<std::string_view> given = e.Answers();
+         return std::set<std::string_view>(given.begin(), given.end()).size() == given.size();
+       },
+       kEvery},
+      {"the correct answer's place holds an answer",
+       [](const Entry& e) {
+         return !e.answers[CorrectAnswerFor(static_cast<std::int16_t>(e.number)) - 1].empty();
+       },
+       kEvery},
+      {"the comment is 18 to 75 characters long and ends without a full stop",
+       [](const Entry& e) { return Within(e.comment.size(), 18, 75) && !e.comment.ends_with('.'); },
+       kEvery},
+
+      // How many entries of each kind.
+      {"one line", [](const Entry& e) { return !e.TwoLines(); }, Exactly(53)},
+      {"two lines", [](const Entry& e) { return e.TwoLines(); }, Exactly(47)},
+      {"a long statement over both lines", [](const Entry& e) { return e.LongStatement(); },
+       Exactly(37)},
+      {"a lead-in ending with a colon", [](const Entry& e) { return e.LeadIn(); }, Exactly(5)},
+      {"a hint on line 2", [](const Entry& e) { return e.HintLine(); }, Exactly(5)},
+      {"a blank in line 1", [](const Entry& e) { return !UnderscoreRuns(e.line1).empty(); },
+       Exactly(14)},
+      {"a blank in line 2", [](const Entry& e) { return !UnderscoreRuns(e.line2).empty(); },
+       Exactly(6)},
+      {"a hint line ending with a full stop",
+       [](const Entry& e) { return e.HintEndingWithFullStop(); }, Exactly(4)},
+      {"a hint after the question on line 2",
+       [](const Entry& e) { return e.HintAfterTheQuestion(); }, Exactly(1)},
+      {"a one-line statement ending with an ellipsis", [](const Entry& e) { return e.Ellipsis(); },
+       Exactly(2)},
+      {"a full sentence, then the question",
+       [](const Entry& e) { return e.SentenceThenQuestion(); }, Exactly(1)},
+      {"a line ending with a full stop", [](const Entry& e) { return e.EndsWithFullStop(); },
+       Exactly(8)},
+      {"a line ending with a full stop, of none of the four kinds that may",
+       [](const Entry& e) {
+         return e.EndsWithFullStop() && !e.HintEndingWithFullStop() && !e.HintAfterTheQuestion() &&
+                !e.Ellipsis() && !e.SentenceThenQuestion();
+       },
+       Exactly(0)},
+      {"closed by a question mark",
+       [](const Entry& e) { return ClosingCharacter(e.line1, e.line2) == '?'; }, Exactly(72)},
+      {"closed by a full stop",
+       [](const Entry& e) { return ClosingCharacter(e.line1, e.line2) == '.'; }, Exactly(20)},
+      {"closed by a blank",
+       [](const Entry& e) { return ClosingCharacter(e.line1, e.line2) == ' '; }, Exactly(8)},
+      {"two answers", [](const Entry& e) { return e.TwoAnswers(); }, Numbered({2, 28, 47, 50})},
+      {"true or false, yes or no",
+       [](const Entry& e) {
+         const std::set<std::string_view> pair(e.answers.begin(), e.answers.begin() + 2);
+         return e.TwoAnswers() && (pair == std::set<std::string_view>{"True", "False"} ||
+                                   pair == std::set<std::string_view>{"Yes", "No"});
+       },
+       Exactly(3)},
+      {"double quotes in some text",
+       [](const Entry& e) {
+         return std::ranges::any_of(e.Texts(), [](std::string_view text) {
+           return text.find('"') != std::string_view::npos;
+         });
+       },
+       Exactly(72)},
+  };
+  return rules;
 }
 
 class QuestionBankTest : public ::testing::Test {
@@ -69,158 +265,22 @@ class QuestionBankTest : public ::testing::Test {
   void TearDown() override { LoadQuestionBank(kVolumeOne); }
 };
 
-// Every rule the board and the verdict rely on, checked over the bank as the
-// game shows it, with every count measured and every offender named.
 TEST_F(QuestionBankTest, BuiltInVolumeKeepsEveryConvention) {
   LoadQuestionBank(kVolumeOne);
-
-  std::vector<int> oneLine, twoLine, longStatement, leadIn, hintLine, hintLineEndingDot;
-  std::vector<int> hintAfterQuestion, fullSentence, ellipsis, endsWithDot;
-  std::vector<int> blankInLine1, blankInLine2, closingQuestionMark, closingDot, closingSpace;
-  std::vector<int> twoAnswer, trueOrFalse, withQuotes;
-
-  for (int n = 1; n <= kQuestionCount; ++n) {
-    const QuestionEntry& raw = kVolumeOne[n - 1];
-    const std::string_view line1 = QuestionLine(n, 1);
-    const std::string_view line2 = QuestionLine(n, 2);
-
-    // Nothing in the built-in volume relies on being cut to fit.
-    EXPECT_EQ(line1, raw.line1) << Where(n) << " line 1 is longer than its field";
-    EXPECT_EQ(line2, raw.line2) << Where(n) << " line 2 is longer than its field";
-    for (int a = 1; a <= 4; ++a)
-      EXPECT_EQ(AnswerText(n, a), raw.answers[a - 1])
-          << Where(n) << " answer " << a << " is longer than its field";
-    EXPECT_EQ(CommentText(n), raw.comment) << Where(n) << " comment is longer than its field";
-
-    bool anyQuote = false;
-    for (std::string_view text : AllTexts(n)) {
-      EXPECT_TRUE(PrintableAscii(text)) << Where(n) << " has a non-printable character: " << text;
-      EXPECT_FALSE(StartsWith(text, " ") || EndsWith(text, " "))
-          << Where(n) << " has a text with a space at its edge: \"" << text << "\"";
-      EXPECT_EQ(std::count(text.begin(), text.end(), '"') % 2, 0)
-          << Where(n) << " has an unpaired double quote: " << text;
-      anyQuote = anyQuote || text.find('"') != std::string_view::npos;
+  std::vector<Entry> entries;
+  for (int n = 1; n <= kQuestionCount; ++n) entries.emplace_back(n);
+  for (const Rule& rule : BankRules()) {
+    SCOPED_TRACE(std::string(rule.what));
+    std::vector<int> picked, left;
+    for (const Entry& entry : entries) (rule.picks(entry) ? picked : left).push_back(entry.number);
+    if (!rule.expected.count) {
+      EXPECT_EQ(picked, rule.expected.numbers);
+    } else if (*rule.expected.count == entries.size()) {
+      EXPECT_TRUE(left.empty()) << "broken by " << List(left);
+    } else {
+      EXPECT_EQ(picked.size(), *rule.expected.count) << List(picked);
     }
-    if (anyQuote) withQuotes.push_back(n);
-
-    // Question lines.
-    ASSERT_FALSE(line1.empty()) << Where(n) << " has no line 1";
-    for (std::string_view line : {line1, line2}) {
-      if (line.empty()) continue;
-      EXPECT_GE(line.size(), 7u) << Where(n) << " line too short: " << line;
-      EXPECT_LE(line.size(), 75u) << Where(n) << " line too long: " << line;
-    }
-    (line2.empty() ? oneLine : twoLine).push_back(n);
-    if (!line2.empty()) {
-      if (EndsWith(line1, ":")) {
-        leadIn.push_back(n);
-        EXPECT_GE(line1.size(), 10u) << Where(n) << " lead-in too short";
-        EXPECT_LE(line1.size(), 45u) << Where(n) << " lead-in too long";
-      } else if (StartsWith(line2, "Hint:")) {
-        hintLine.push_back(n);
-        if (EndsWith(line2, ".")) hintLineEndingDot.push_back(n);
-      } else {
-        longStatement.push_back(n);
-        EXPECT_GE(line1.size(), 62u) << Where(n) << " long statement's line 1 too short";
-        const std::size_t mark = line2.find('?');
-        if (mark != std::string_view::npos && mark + 1 < line2.size() && EndsWith(line2, "."))
-          hintAfterQuestion.push_back(n);
-        if (EndsWith(line1, ".") && EndsWith(line2, "?")) fullSentence.push_back(n);
-      }
-    } else if (EndsWith(line1, "...")) {
-      ellipsis.push_back(n);
-    }
-    EXPECT_EQ(line1.find("Hint:"), std::string_view::npos) << Where(n) << " has a hint on line 1";
-    if (EndsWith(line1, ".") || EndsWith(line2, ".")) endsWithDot.push_back(n);
-
-    // The blank marker: one run of 7 to 15, in one line only, and no full stop
-    // after it, since the game writes one.
-    const std::vector<int> runs1 = UnderscoreRuns(line1);
-    const std::vector<int> runs2 = UnderscoreRuns(line2);
-    EXPECT_LE(runs1.size() + runs2.size(), 1u) << Where(n) << " has more than one blank";
-    for (int run : runs1) {
-      blankInLine1.push_back(n);
-      EXPECT_TRUE(run >= 7 && run <= 15) << Where(n) << " blank of " << run << " characters";
-    }
-    for (int run : runs2) {
-      blankInLine2.push_back(n);
-      EXPECT_TRUE(run >= 7 && run <= 15) << Where(n) << " blank of " << run << " characters";
-    }
-    if (!runs1.empty() || !runs2.empty()) {
-      EXPECT_FALSE(EndsWith(line2.empty() ? line1 : line2, "."))
-          << Where(n) << " ends its blank statement with a full stop";
-    }
-
-    // The closing character, and no question mark written twice.
-    const char closing = ClosingCharacter(line1, line2);
-    if (closing == '?') closingQuestionMark.push_back(n);
-    if (closing == '.') closingDot.push_back(n);
-    if (closing == ' ') closingSpace.push_back(n);
-    EXPECT_FALSE(EndsWith(line1, "?")) << Where(n) << " line 1 carries its own question mark";
-    if (EndsWith(line2, "?")) {
-      EXPECT_NE(closing, '?') << Where(n) << " would show a second question mark";
-    }
-
-    // Answers.
-    for (int a = 1; a <= 2; ++a)
-      EXPECT_FALSE(AnswerText(n, a).empty()) << Where(n) << " answer " << a << " is empty";
-    const bool third = !AnswerText(n, 3).empty();
-    const bool fourth = !AnswerText(n, 4).empty();
-    EXPECT_EQ(third, fourth) << Where(n) << " has only one of answers 3 and 4";
-    if (!third && !fourth) {
-      twoAnswer.push_back(n);
-      const std::set<std::string_view> pair = {AnswerText(n, 1), AnswerText(n, 2)};
-      if (pair == std::set<std::string_view>{"True", "False"} ||
-          pair == std::set<std::string_view>{"Yes", "No"})
-        trueOrFalse.push_back(n);
-    }
-    std::set<std::string_view> distinct;
-    for (int a = 1; a <= 4; ++a) {
-      const std::string_view answer = AnswerText(n, a);
-      if (answer.empty()) continue;
-      EXPECT_LE(answer.size(), 69u) << Where(n) << " answer " << a << " too long";
-      EXPECT_FALSE(EndsWith(answer, ".")) << Where(n) << " answer " << a << " ends with '.'";
-      EXPECT_TRUE(distinct.insert(answer).second)
-          << Where(n) << " repeats the answer \"" << answer << "\"";
-    }
-    EXPECT_FALSE(AnswerText(n, CorrectAnswerFor(static_cast<std::int16_t>(n))).empty())
-        << Where(n) << " has no text where its correct answer belongs";
-
-    // The comment is written with a "." after it.
-    const std::string_view comment = CommentText(n);
-    EXPECT_GE(comment.size(), 18u) << Where(n) << " comment too short";
-    EXPECT_LE(comment.size(), 75u) << Where(n) << " comment too long";
-    EXPECT_FALSE(EndsWith(comment, ".")) << Where(n) << " comment ends with a full stop";
   }
-
-  EXPECT_EQ(oneLine.size(), 53u) << List(oneLine);
-  EXPECT_EQ(twoLine.size(), 47u) << List(twoLine);
-  EXPECT_EQ(longStatement.size(), 37u) << List(longStatement);
-  EXPECT_EQ(leadIn.size(), 5u) << List(leadIn);
-  EXPECT_EQ(hintLine.size(), 5u) << List(hintLine);
-
-  EXPECT_EQ(blankInLine1.size(), 14u) << List(blankInLine1);
-  EXPECT_EQ(blankInLine2.size(), 6u) << List(blankInLine2);
-
-  // The eight entries with a line ending in ".", and nothing else.
-  EXPECT_EQ(hintLineEndingDot.size(), 4u) << List(hintLineEndingDot);
-  EXPECT_EQ(hintAfterQuestion.size(), 1u) << List(hintAfterQuestion);
-  EXPECT_EQ(ellipsis.size(), 2u) << List(ellipsis);
-  EXPECT_EQ(fullSentence.size(), 1u) << List(fullSentence);
-  std::vector<int> listed;
-  for (const auto* group : {&hintLineEndingDot, &hintAfterQuestion, &ellipsis, &fullSentence})
-    listed.insert(listed.end(), group->begin(), group->end());
-  std::sort(listed.begin(), listed.end());
-  EXPECT_EQ(endsWithDot, listed) << "entries with a line ending in '.': " << List(endsWithDot);
-
-  EXPECT_EQ(closingQuestionMark.size(), 72u) << List(closingQuestionMark);
-  EXPECT_EQ(closingDot.size(), 20u) << List(closingDot);
-  EXPECT_EQ(closingSpace.size(), 8u) << List(closingSpace);
-
-  EXPECT_EQ(twoAnswer, (std::vector<int>{2, 28, 47, 50}));
-  EXPECT_EQ(trueOrFalse.size(), 3u) << List(trueOrFalse);
-
-  EXPECT_EQ(withQuotes.size(), 72u) << List(withQuotes);
 }
 
 // A volume whose every field is filled: two lines, four answers, a comment.

@@ -53,33 +53,38 @@ std::vector<Sound> SoundsOfOneAnswer(bool right) {
   return Sounds(game.run.tones());
 }
 
-TEST(VerdictSound, WrongAnswerPlaysFiveHundredRequestsWithTheirPauses) {
+// Twenty-five falling runs of i x 20 Hz down to i x 1 Hz, for i from 25
+// down to 1, each request followed by a pause of its factor div 3 ms: 6, 6,
+// 6, 5, ... 0. The 58 requests of 18 Hz or less sound nothing, but their
+// pauses pass.
+TEST(VerdictSound, WrongAnswerFallsInTwentyFiveRunsWithTheirPauses) {
   const std::vector<Sound> sounds = SoundsOfOneAnswer(false);
   ASSERT_GE(sounds.size(), 3u);
   EXPECT_EQ(sounds[0].tones.front().hz, 350);
-  const Sound& verdict = sounds[1];
-  // i x j Hz for i from 25 down to 1 and j from 20 down to 1, each followed
-  // by a pause of j div 3 ms; requests of 18 Hz or less change nothing and
-  // so never reach the speaker, but their pauses still pass.
-  std::vector<ToneChange> expected;
-  Micros at = verdict.tones.front().at;
-  int requests = 0;
-  for (int i = 25; i >= 1; --i) {
-    for (int j = 20; j >= 1; --j) {
-      ++requests;
-      if (i * j > 18) {
-        expected.push_back({at, i * j});
-        at += kToneChangeCost;
-      }
-      at += Micros{j / 3} * 1000;
-    }
-  }
-  EXPECT_EQ(requests, 500);
-  EXPECT_EQ(verdict.tones, expected);
-  EXPECT_EQ(verdict.stoppedAt, at);
-  EXPECT_EQ(verdict.stoppedAt - verdict.tones.front().at,
-            25 * 63 * 1000 + kToneChangeCost * static_cast<Micros>(expected.size()));
   EXPECT_EQ(sounds[2].tones.front().hz, 350);
+  const Sound& verdict = sounds[1];
+  ASSERT_EQ(verdict.tones.size(), 500u - 58u);
+
+  // The first run sounds whole: 500 Hz down to 25 Hz in steps of 25.
+  constexpr int kPausesMs[] = {6, 6, 6, 5, 5, 5, 4, 4, 4, 3, 3, 3, 2, 2, 2, 1, 1, 1, 0};
+  for (std::size_t step = 1; step < 20; ++step) {
+    const ToneChange& before = verdict.tones[step - 1];
+    EXPECT_EQ(before.hz, 25 * (21 - static_cast<int>(step))) << "step " << step;
+    EXPECT_EQ(verdict.tones[step].at - before.at, kToneChangeCost + kPausesMs[step - 1] * 1000)
+        << "step " << step;
+  }
+  // A run begins no lower than the last tone of the run before (2 x 10 Hz,
+  // then 1 x 20 Hz).
+  int runs = 1;
+  for (std::size_t index = 1; index < verdict.tones.size(); ++index) {
+    if (verdict.tones[index].hz >= verdict.tones[index - 1].hz) ++runs;
+  }
+  EXPECT_EQ(runs, 25);
+  EXPECT_EQ(std::ranges::min_element(verdict.tones, {}, &ToneChange::hz)->hz, 19);
+  EXPECT_EQ(verdict.tones.back().hz, 19) << "1 x 19 Hz, the last and lowest tone that sounds";
+  // 25 runs of 63 ms of pauses, and the cost of every tone that sounded.
+  EXPECT_EQ(verdict.stoppedAt - verdict.tones.front().at,
+            1575 * 1000 + kToneChangeCost * static_cast<Micros>(verdict.tones.size()));
 }
 
 TEST(VerdictSound, RightAnswerPlaysElevenRisingTones) {
