@@ -395,6 +395,12 @@ case_refusals() {
     text_at 1 1 "zarn-trivia" || fail "$setting: no message"
     shows "TERM" || fail "$setting: the message does not name TERM"
   done
+  # Escapes in TERM reach the message, shown, never the terminal: the pane
+  # keeps the title tmux gives it.
+  start_game 80 25 "TERM=x$(printf '\e]2;owned\a')"
+  expect_status 1
+  shows "TERM=x?]2;owned? is not one" || fail "escapes in TERM: $(screen | head -1)"
+  [[ $(t display -p -t game '#{pane_title}') != owned ]] || fail "escapes in TERM reached the pane"
 }
 
 case "$case_name" in
