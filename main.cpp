@@ -108,7 +108,8 @@ int PlayInWindow(const ProgramOptions& options) {
 
 int PlayInTerminal(const ProgramOptions& options) {
   std::string error;
-  std::unique_ptr<CursesTerminal> terminal = CursesTerminal::Open(error);
+  std::unique_ptr<CursesTerminal> terminal =
+      CursesTerminal::Open(error, {.noFlash = options.noFlash});
   if (!terminal) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;

@@ -1,32 +1,26 @@
 #include "platform/terminal/terminal_ncurses.h"
 
 #include <curses.h>
-#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <term.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
 #include <string_view>
 #include <vector>
 
-#include "console/cp437.h"
-#include "console/monitor.h"
 #include "console/utf8.h"
+#include "platform/steady_clock.h"
 #include "platform/terminal/terminal_codes.h"
-#include "platform/terminal/terminal_signals.h"
 
 namespace {
 
@@ -37,14 +31,15 @@ constexpr Micros kEscapeWait = 25'000;
 // hidden.
 constexpr Micros kBlinkHalfPeriod = 229'000;
 
-// The PC palette in the xterm 256-colour cube, nearest values: brown stays
-// brown, not dark yellow.
-constexpr std::array<int, 16> kPalette256 = {16,  19, 34, 37, 124, 127, 130, 248,
-                                             240, 63, 83, 87, 203, 207, 227, 231};
-// PC colour order (1 blue, 4 red) in ANSI order (1 red, 4 blue).
-constexpr std::array<int, 16> kPaletteAnsi = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+// DECSCUSR cursor styles: the PC's cursor blinks, unless nothing may; 0 is
+// the user's own.
+constexpr int kBlinkingBlock = 1;
+constexpr int kSteadyBlock = 2;
+constexpr int kBlinkingUnderline = 3;
+constexpr int kSteadyUnderline = 4;
+constexpr int kUsersCursor = 0;
 
-// --- Terminfo output into a string ----------------------------------------
+// --- Terminfo -------------------------------------------------------------
 
 std::string* outputTarget = nullptr;
 
@@ -62,54 +57,64 @@ const char* Capability(const char* name) {
   return IsSet(value) ? value : nullptr;
 }
 
-// Appends a terminfo string, padding resolved as the terminal needs it.
-void Emit(std::string& out, const char* sequence) {
-  if (!IsSet(sequence)) return;
+// A terminfo string with its padding resolved as the terminal needs it.
+std::string Expanded(const char* sequence) {
+  std::string out;
+  if (!IsSet(sequence)) return out;
   outputTarget = &out;
   tputs(sequence, 1, AppendOutput);
   outputTarget = nullptr;
+  return out;
 }
 
-// Writes a terminfo string straight to the terminal, past ncurses's own
-// buffer: for what ncurses does not know of, once a refresh is out.
-void WriteNow(const char* sequence) {
-  std::string out;
-  Emit(out, sequence);
-  for (std::size_t written = 0; written < out.size();) {
-    const ssize_t got = write(STDOUT_FILENO, out.data() + written, out.size() - written);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return;
-    written += static_cast<std::size_t>(got);
+std::string CapabilityText(const char* name) {
+  return Expanded(Capability(name));
+}
+
+bool Flag(const char* name) {
+  return tigetflag(name) > 0;
+}
+
+// The terminal's letter for a VT100 line-drawing letter, from its "acsc"
+// pairs.
+std::optional<char> LineDrawingLetter(const char* pairs, char vt100) {
+  if (pairs == nullptr) return std::nullopt;
+  for (const char* pair = pairs; pair[0] != '\0' && pair[1] != '\0'; pair += 2) {
+    if (pair[0] == vt100) return pair[1];
   }
+  return std::nullopt;
 }
 
-// --- Characters ---------------------------------------------------------
-
-wchar_t WideLookAlike(std::uint8_t character) {
-  const std::string_view utf8 = Cp437ToUtf8(character);
-  const auto lead = static_cast<unsigned char>(utf8[0]);
-  if (lead < 0x80) return lead;
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  wchar_t wide = lead & (0x7F >> length);
-  for (std::size_t index = 1; index < length && index < utf8.size(); ++index) {
-    wide = (wide << 6) | (static_cast<unsigned char>(utf8[index]) & 0x3F);
-  }
-  return wide;
-}
-
-bool LocaleEncodes(wchar_t wide) {
+bool LocaleEncodes(char32_t character) {
   char bytes[MB_LEN_MAX];
   std::mbstate_t state{};
-  return std::wcrtomb(bytes, wide, &state) != static_cast<std::size_t>(-1);
+  return std::wcrtomb(bytes, static_cast<wchar_t>(character), &state) !=
+         static_cast<std::size_t>(-1);
 }
 
-std::uint8_t ScreenCharacter(const Cell& cell) {
-  return cell.character == 0 ? ' ' : cell.character;
+std::string LocaleBytes(char32_t character) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  const std::size_t length = std::wcrtomb(bytes, static_cast<wchar_t>(character), &state);
+  return length == static_cast<std::size_t>(-1) ? std::string("?") : std::string(bytes, length);
 }
 
-}  // namespace
-
-namespace {
+// Sends all of the bytes. Signals that come meanwhile are noted and the
+// write goes on; one that ends the program ends it within its grace even if
+// the terminal never takes the rest.
+void WriteAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t got = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (got > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(got));
+    } else if (got < 0 && errno == EAGAIN) {
+      pollfd writable{STDOUT_FILENO, POLLOUT, 0};
+      poll(&writable, 1, -1);
+    } else if (!(got < 0 && errno == EINTR)) {
+      return;  // the terminal has gone: the next read says so
+    }
+  }
+}
 
 CursesTerminal* openTerminal = nullptr;
 
@@ -117,21 +122,10 @@ void CloseAtExit() {
   if (openTerminal != nullptr) openTerminal->Close();
 }
 
-bool RowIsBlank(const Screen& screen, int row) {
-  for (int column = 1; column <= kScreenColumns; ++column) {
-    const Cell& cell = screen.At(column, row);
-    const PcLook look = PcLookOf(cell.attribute, screen.colourTextMode);
-    const std::uint8_t character = ScreenCharacter(cell);
-    if ((character != ' ' && character != 255) || look.background != 0) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
-std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
+std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error,
+                                                     const TerminalOptions& options) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     error = "zarn-trivia needs a terminal: run it with its input and output on a terminal";
     return nullptr;
@@ -150,9 +144,8 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
             " is not one";
     return nullptr;
   }
-  const bool placesCursor = Capability("cup") != nullptr;
-  del_curterm(cur_term);
-  if (!placesCursor) {
+  if (Capability("cup") == nullptr) {
+    del_curterm(cur_term);
     error = "zarn-trivia needs a terminal that can place its cursor, and TERM=" +
             ShownText(termName, 40) + " cannot";
     return nullptr;
@@ -161,91 +154,105 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error) {
   tcgetattr(STDOUT_FILENO, &shellModes);
   std::string signalError;
   if (!InstallSignalHandlers(signalError)) {
+    del_curterm(cur_term);
     error = "zarn-trivia " + signalError;
-    return nullptr;
-  }
-  // Ours before ncurses starts: it installs its own only where none is set,
-  // and its interrupt handler would end the program with the wrong code.
-  use_tioctl(TRUE);
-  if (newterm(termName, stdout, stdin) == nullptr) {
-    RemoveSignalHandlers();
-    error = "zarn-trivia could not set up the terminal";
     return nullptr;
   }
   std::unique_ptr<CursesTerminal> terminal(new CursesTerminal());
   terminal->shellModes_ = shellModes;
-  terminal->Start();
+  terminal->Start(options);
   return terminal;
 }
 
-void CursesTerminal::Start() {
+void CursesTerminal::Start(const TerminalOptions& options) {
   open_ = true;
   openTerminal = this;
   static bool closesAtExit = false;
   if (!closesAtExit) closesAtExit = std::atexit(CloseAtExit) == 0;
-  raw();
-  noecho();
-  nonl();
-  meta(stdscr, TRUE);
-  // Keys are read from the file descriptor here, not by ncurses, and a
-  // refresh must never stop halfway for typed-ahead input.
-  typeahead(-1);
-  curs_set(0);
-  if (has_colors()) {
-    start_color();
-    if (COLORS >= 0x1000000) {
-      colours_ = Colours::kDirect;
-    } else if (COLORS >= 256) {
-      colours_ = Colours::k256;
-    } else if (COLORS >= 16) {
-      colours_ = Colours::kSixteen;
-    } else if (COLORS >= 8) {
-      colours_ = Colours::kEight;
-    }
-  }
-  pairs_.fill(-1);
+
   utf8_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
-  terminalBlinks_ = Capability("blink") != nullptr;
+  const char* setForeground = Capability("setaf");
+  const char* setBackground = Capability("setab");
+  look_.colours =
+      setForeground && setBackground ? ColoursFor(tigetnum("colors")) : TerminalColours::kNone;
+  look_.terminalBlinks = Capability("blink") != nullptr;
+  look_.noFlash = options.noFlash;
   alternateScreen_ = Capability("smcup") != nullptr;
   cursorStyles_ = Capability("Ss") != nullptr;
-  for (int character = 0; character < 256; ++character) {
-    const auto byte = static_cast<std::uint8_t>(character);
-    Glyph& glyph = glyphs_[character];
-    glyph = {WideLookAlike(byte), 0};
-    if (character == 0 || character == 255) glyph.character = L' ';
-    if (utf8_ || LocaleEncodes(glyph.character)) continue;
-    const Cp437Fallback fallback = Cp437FallbackFor(byte);
-    const chtype lineDrawing = fallback.lineDrawing != '\0'
-                                   ? acs_map[static_cast<unsigned char>(fallback.lineDrawing)]
-                                   : 0;
-    if (lineDrawing & A_ALTCHARSET) {
-      glyph = {static_cast<wchar_t>(lineDrawing & A_CHARTEXT), A_ALTCHARSET};
-    } else {
-      glyph = {static_cast<wchar_t>(fallback.ascii), 0};
-    }
-  }
+  writesLastCell_ = !Flag("am") || Flag("xenl");
 
-  std::string restore;
-  Emit(restore, Capability("sgr0"));
-  Emit(restore, Capability("op"));
-  Emit(restore, Capability("cnorm"));
-  Emit(restore, Capability("Se"));
-  Emit(restore, Capability("rmcup"));
-  if (!alternateScreen_) restore += "\r\n";
-  TakeTerminal(STDOUT_FILENO, shellModes_, restore);
+  strings_.moveTo = [](int row, int column) {
+    return Expanded(tiparm(Capability("cup"), row, column));
+  };
+  strings_.left = CapabilityText("cub1");
+  strings_.movesWithAttributes = Flag("msgr");
+  strings_.reset = CapabilityText("sgr0");
+  if (look_.colours != TerminalColours::kNone) {
+    strings_.foreground = [setForeground](int colour) {
+      return Expanded(tiparm(setForeground, colour));
+    };
+    strings_.background = [setBackground](int colour) {
+      return Expanded(tiparm(setBackground, colour));
+    };
+  }
+  strings_.bold = CapabilityText("bold");
+  strings_.reverse = CapabilityText("rev");
+  strings_.underline = CapabilityText("smul");
+  strings_.blink = CapabilityText("blink");
+  strings_.lineDrawingOn = CapabilityText("smacs");
+  strings_.lineDrawingOff = CapabilityText("rmacs");
+  strings_.encode = LocaleBytes;
+
+  const char* lineDrawingPairs = strings_.lineDrawingOn.empty() ? nullptr : Capability("acsc");
+  glyphs_ = MakeGlyphs(
+      [this](char32_t character) { return utf8_ || LocaleEncodes(character); },
+      [lineDrawingPairs](char vt100) { return LineDrawingLetter(lineDrawingPairs, vt100); });
+
+  TakeTerminal(STDOUT_FILENO, shellModes_, LeavingBytes());
+  TakeModes();
+  EnterScreen();
+  FollowSize();
+}
+
+// Keys as they are typed, Ctrl-C and Ctrl-Z among them, no echo, and no
+// translation of Return; output stays as the shell had it.
+void CursesTerminal::TakeModes() {
+  termios modes = shellModes_;
+  modes.c_iflag &= ~(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT | PARMRK | INPCK);
+  modes.c_lflag &= ~(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+  modes.c_cflag = (modes.c_cflag & ~CSIZE) | CS8;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  tcsetattr(STDOUT_FILENO, TCSANOW, &modes);
+}
+
+void CursesTerminal::EnterScreen() {
+  writer_.Forget();
+  writer_.Append(CapabilityText("smcup"));
+  cursorShown_ = CursorVisibility::kUnknown;
+  cursorStyleSent_ = -1;
+  ShowCursor(CursorVisibility::kHidden);
+  onScreen_ = false;
 }
 
 CursesTerminal::~CursesTerminal() {
   Close();
 }
 
+// What puts the terminal back as the shell had it, the modes aside.
+std::string CursesTerminal::LeavingBytes() const {
+  std::string bytes =
+      strings_.lineDrawingOff + strings_.reset + CapabilityText("op") + CapabilityText("cnorm");
+  if (cursorStyles_) bytes += Expanded(tiparm(Capability("Ss"), kUsersCursor));
+  bytes += CapabilityText("rmcup");
+  return bytes;
+}
+
 void CursesTerminal::LeaveScreen() {
-  if (cursorStyleSent_ >= 0) {
-    WriteNow(Capability("Se"));
-    cursorStyleSent_ = -1;
-  }
-  curs_set(1);
-  endwin();
+  writer_.Append(LeavingBytes());
+  Send();
+  writer_.Forget();
+  tcsetattr(STDOUT_FILENO, TCSANOW, &shellModes_);
 }
 
 void CursesTerminal::Close(int exitCode) {
@@ -254,9 +261,10 @@ void CursesTerminal::Close(int exitCode) {
   if (openTerminal == this) openTerminal = nullptr;
   // A terminal that has stopped reading does not hold the end up for long.
   EndWithinGrace(exitCode);
+  const bool small = TooSmall();
   LeaveScreen();
   ReleaseTerminal();
-  if (alternateScreen_ || TooSmall()) {
+  if (alternateScreen_ || small) {
     PrintLastScreen();
   } else {
     PlacePromptBelowScreen();
@@ -266,15 +274,11 @@ void CursesTerminal::Close(int exitCode) {
 }
 
 Micros CursesTerminal::Now() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+  return SteadyNow();
 }
 
 std::int64_t CursesTerminal::TimeOfDay() {
-  using namespace std::chrono;
-  auto sinceEpoch = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-  return sinceEpoch % (24LL * 3600 * 1'000'000);
+  return TimeOfDayNow();
 }
 
 // --- Input ----------------------------------------------------------------
@@ -345,42 +349,43 @@ void CursesTerminal::HandleSignals() {
 }
 
 // Ctrl-Z: the terminal goes back to the shell as it was, the whole job stops
-// as the terminal's own suspend key would stop it, and on its return the
-// screen comes back as it was.
+// as the terminal's own suspend key would stop it, and the SIGCONT that
+// brings the job back brings the screen back.
 void CursesTerminal::Suspend() {
   LeaveScreen();
-  std::fflush(stdout);
   struct sigaction stop {};
   struct sigaction ours {};
   stop.sa_handler = SIG_DFL;
   sigemptyset(&stop.sa_mask);
   sigaction(SIGTSTP, &stop, &ours);
   kill(0, SIGTSTP);
-  // The SIGCONT that brought the job back brings the screen back.
   sigaction(SIGTSTP, &ours, nullptr);
 }
 
 void CursesTerminal::Resume() {
-  // After a stop from outside the shell may have put its own modes back.
-  if (!isendwin()) reset_prog_mode();
-  cursorStyleSent_ = -1;
+  // After a stop from outside, or one by the shell's own hand, the shell may
+  // have put its own modes back.
+  TakeModes();
+  EnterScreen();
   FollowSize();
 }
 
 void CursesTerminal::FollowSize() {
   winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
-      (size.ws_row != LINES || size.ws_col != COLS)) {
-    resizeterm(size.ws_row, size.ws_col);
-  }
-  clearok(curscr, TRUE);
+  TerminalSize reported{0, 0};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) reported = {size.ws_row, size.ws_col};
+  const TerminalSize chosen =
+      ChooseTerminalSize(reported, std::getenv("LINES"), std::getenv("COLUMNS"),
+                         {tigetnum("lines"), tigetnum("cols")});
+  rows_ = chosen.rows;
+  columns_ = chosen.width;
   onScreen_ = false;
   const Screen latest = shown_;
   Present(latest);
 }
 
 bool CursesTerminal::TooSmall() const {
-  return LINES < kScreenRows || COLS < kScreenColumns;
+  return rows_ < kScreenRows || columns_ < kScreenColumns;
 }
 
 bool CursesTerminal::WaitForKey(Micros deadline) {
@@ -412,96 +417,17 @@ void CursesTerminal::SleepUntil(Micros deadline) {
 
 // --- Output ---------------------------------------------------------------
 
-int CursesTerminal::TerminalColour(int pcColour) const {
-  switch (colours_) {
-    case Colours::kDirect:
-      return static_cast<int>(kPaletteRgb[pcColour]);
-    case Colours::k256:
-      return kPalette256[pcColour];
-    default:
-      return kPaletteAnsi[pcColour];
-  }
+void CursesTerminal::Send() {
+  if (writer_.Empty()) return;
+  WriteAll(writer_.Take());
 }
 
-// Colour pairs are made as cells need them, never pair 0, whose colours are
-// the terminal's own defaults. Eight-colour terminals have 63 pairs for the
-// 64 combinations; should a screen ever need the 64th, it gets one with the
-// same background.
-int CursesTerminal::PairFor(int foreground, int background) {
-  int& pair = pairs_[foreground * 16 + background];
-  if (pair >= 0) return pair;
-  if (nextPair_ < COLOR_PAIRS) {
-    pair = nextPair_++;
-    init_extended_pair(pair, TerminalColour(foreground), TerminalColour(background));
-    return pair;
-  }
-  for (int other = 0; other < 16; ++other) {
-    if (pairs_[other * 16 + background] >= 0) return pairs_[other * 16 + background];
-  }
-  return 1;
-}
-
-CursesTerminal::CellLook CursesTerminal::LookAt(int column, int row) {
-  const Cell& cell = shown_.At(column, row);
-  PcLook pc = PcLookOf(cell.attribute, shown_.colourTextMode);
-  CellLook look;
-  look.glyph = glyphs_[ScreenCharacter(cell)];
-  bool hidden = false;
-  if (colours_ == Colours::kNone) {
-    // Without colour a lit background is reverse video and a bright
-    // foreground bold, whatever their hues.
-    if (pc.background != 0) {
-      look.attributes |= A_REVERSE;
-      hidden = pc.foreground == pc.background;
-    } else {
-      if (pc.foreground >= 8) look.attributes |= A_BOLD;
-      hidden = pc.foreground == 0;
-    }
-  } else {
-    if (colours_ == Colours::kEight && pc.foreground >= 8) {
-      look.attributes |= A_BOLD;
-      pc.foreground -= 8;
-    }
-    look.pair = PairFor(pc.foreground, pc.background);
-    look.foreground = TerminalColour(pc.foreground);
-    look.background = TerminalColour(pc.background);
-  }
-  if (pc.blink) {
-    if (terminalBlinks_) {
-      look.attributes |= A_BLINK;
-    } else if (!blinkVisible_) {
-      hidden = true;
-    }
-  }
-  if (hidden) look.glyph = Glyph{};
-  if (pc.underline && (look.glyph.character != L' ' || InUnderlinedRun(column, row))) {
-    look.attributes |= A_UNDERLINE;
-  }
-  return look;
-}
-
-// The monochrome monitor underlined blank cells too; here only the blanks
-// inside a run of underlined text are, or every screen cleared in blue
-// would be ruled.
-bool CursesTerminal::InUnderlinedRun(int column, int row) const {
-  const Attribute attribute = shown_.At(column, row).attribute;
-  auto textAt = [&](int step) {
-    for (int other = column + step; other >= 1 && other <= kScreenColumns; other += step) {
-      const Cell& cell = shown_.At(other, row);
-      if (!(cell.attribute == attribute)) return false;
-      if (glyphs_[ScreenCharacter(cell)].character != L' ') return true;
-    }
-    return false;
-  };
-  return textAt(-1) && textAt(1);
-}
-
-void CursesTerminal::DrawLook(int terminalRow, int terminalColumn, const CellLook& look) {
-  const wchar_t text[2] = {look.glyph.character, L'\0'};
-  cchar_t wide;
-  setcchar(&wide, text, look.attributes | look.glyph.extraAttributes, static_cast<short>(look.pair),
-           nullptr);
-  mvadd_wch(terminalRow, terminalColumn, &wide);
+// The whole terminal in its own background.
+void CursesTerminal::ClearTerminal() {
+  writer_.Reset();
+  writer_.Append(CapabilityText("op"));
+  const char* clear = Capability("clear");
+  writer_.AppendMoving(clear ? Expanded(clear) : strings_.moveTo(0, 0) + CapabilityText("ed"));
 }
 
 // Draws the cells whose look differs from what the terminal shows. A row
@@ -518,190 +444,144 @@ void CursesTerminal::DrawScreen(bool everything) {
                      [](const Cell& cell) { return cell.attribute.Blink(); })) {
       continue;
     }
+    const int terminalRow = placement_.originRow + row - 1;
     for (int column = 1; column <= kScreenColumns; ++column) {
-      const CellLook look = LookAt(column, row);
+      const CellLook look = LookOfCell(shown_, column, row, glyphs_, look_);
       CellLook& drawn = drawn_[(row - 1) * kScreenColumns + (column - 1)];
-      if (everything || !(look == drawn)) {
-        DrawLook(originRow_ + row - 1, originColumn_ + column - 1, look);
-        drawn = look;
-      }
+      if (!everything && look == drawn) continue;
+      drawn = look;
+      const int terminalColumn = placement_.originColumn + column - 1;
+      const bool lastColumn = terminalColumn == columns_ - 1;
+      if (lastColumn && terminalRow == rows_ - 1 && !writesLastCell_) continue;
+      writer_.MoveTo(terminalRow, terminalColumn);
+      writer_.Put(look, lastColumn);
     }
   }
   lookedAt_ = shown_;
 }
 
-// The margin around the screen shows the border colour, as a monitor's
-// overscan did; a monochrome monitor's stays black.
-void CursesTerminal::DrawMargin() {
-  int background = shown_.colourTextMode ? shown_.overscanColour : 0;
-  if (colours_ == Colours::kEight) background &= 7;
-  CellLook blank;
-  if (colours_ != Colours::kNone) blank.pair = PairFor(0, background);
-  for (int row = 0; row < LINES; ++row) {
-    const bool screenRow = row >= originRow_ && row < originRow_ + kScreenRows;
-    for (int column = 0; column < COLS; ++column) {
-      if (screenRow && column == originColumn_) column += kScreenColumns;
-      if (column < COLS) DrawLook(row, column, blank);
-    }
+void CursesTerminal::DrawBand() {
+  const CellLook look = BorderLook(shown_, look_.colours);
+  for (const TerminalCell& cell : BorderBand(rows_, columns_)) {
+    const bool lastColumn = cell.column == columns_ - 1;
+    if (lastColumn && cell.row == rows_ - 1 && !writesLastCell_) continue;
+    writer_.MoveTo(cell.row, cell.column);
+    writer_.Put(look, lastColumn);
   }
 }
 
 void CursesTerminal::DrawSizeNote() {
-  erase();
-  const std::string needs = "Zarn Trivia needs a window of at least " +
-                            std::to_string(kScreenColumns) + "x" + std::to_string(kScreenRows) +
-                            ".";
-  const std::string has =
-      "This one is " + std::to_string(COLS) + "x" + std::to_string(LINES) + ": please enlarge it.";
-  const int top = std::max(0, LINES / 2 - 1);
-  int row = top;
-  for (const std::string& line : {needs, has}) {
-    if (row >= LINES) break;
-    const int width = static_cast<int>(line.size());
-    mvaddnstr(row++, std::max(0, (COLS - width) / 2), line.c_str(), COLS);
+  ClearTerminal();
+  const std::vector<std::string> note = SizeNoteLines(rows_, columns_);
+  int row = std::max(0, (rows_ - static_cast<int>(note.size())) / 2);
+  for (const std::string& line : note) {
+    if (row >= rows_) break;
+    writer_.MoveTo(row++, std::max(0, (columns_ - static_cast<int>(line.size())) / 2));
+    writer_.AppendMoving(line);
   }
-  curs_set(0);
-  refresh();
+  ShowCursor(CursorVisibility::kHidden);
+}
+
+void CursesTerminal::ShowCursor(CursorVisibility visibility) {
+  if (visibility == cursorShown_) return;
+  const char* names[] = {nullptr, "civis", "cnorm", "cvvis"};
+  writer_.Append(CapabilityText(names[static_cast<int>(visibility)]));
+  cursorShown_ = visibility;
 }
 
 void CursesTerminal::PlaceCursor() {
   if (shown_.CursorHidden()) {
-    curs_set(0);
+    ShowCursor(CursorVisibility::kHidden);
     return;
   }
-  move(originRow_ + shown_.cursorScreenRow - 1, originColumn_ + shown_.cursorScreenColumn - 1);
+  writer_.MoveTo(placement_.originRow + shown_.cursorScreenRow - 1,
+                 placement_.originColumn + shown_.cursorScreenColumn - 1);
   // A start line of 0 fills the cell: a block; otherwise an underline.
   const bool block = shown_.cursorStartLine == 0;
   if (!cursorStyles_) {
-    // Without DECSCUSR the "very visible" cursor is the nearest to a block.
-    curs_set(block ? 2 : 1);
+    // Without cursor styles the "very visible" cursor is the nearest to a
+    // block, but it blinks.
+    ShowCursor(block && !look_.noFlash ? CursorVisibility::kVeryVisible
+                                       : CursorVisibility::kNormal);
     return;
   }
-  curs_set(1);
-}
-
-// After the refresh, so the shape reaches the terminal with the screen.
-void CursesTerminal::SendCursorStyle() {
-  if (!cursorStyles_ || shown_.CursorHidden() || TooSmall()) return;
-  const int style = shown_.cursorStartLine == 0 ? 1 : 3;  // blinking, as the PC's cursor
+  ShowCursor(CursorVisibility::kNormal);
+  const int style = block ? (look_.noFlash ? kSteadyBlock : kBlinkingBlock)
+                          : (look_.noFlash ? kSteadyUnderline : kBlinkingUnderline);
   if (style == cursorStyleSent_) return;
-  WriteNow(tiparm(Capability("Ss"), style));
+  writer_.Append(Expanded(tiparm(Capability("Ss"), style)));
   cursorStyleSent_ = style;
 }
 
 void CursesTerminal::Present(const Screen& screen) {
+  if (PresenterRepaintsEverything()) onScreen_ = false;
   const bool everything = !onScreen_ || screen.colourTextMode != shown_.colourTextMode;
-  // A new border colour changes only the margin around the screen.
-  const bool marginChanged = everything || screen.overscanColour != shown_.overscanColour;
+  // A new border colour changes only the band around the screen.
+  const bool bandChanged = everything || screen.overscanColour != shown_.overscanColour;
   shown_ = screen;
-  hasBlinkingCells_ = std::any_of(screen.cells.begin(), screen.cells.end(),
-                                  [](const Cell& cell) { return cell.attribute.Blink(); });
+  hasBlinkingCells_ = NeedsBlinking(screen, look_);
   if (TooSmall()) {
-    if (!everything) return;
-    onScreen_ = true;
-    DrawSizeNote();
+    if (everything) {
+      onScreen_ = true;
+      DrawSizeNote();
+      Send();
+    }
     return;
   }
-  if (!onScreen_) erase();
-  originColumn_ = (COLS - kScreenColumns) / 2;
-  originRow_ = (LINES - kScreenRows) / 2;
+  if (!onScreen_) ClearTerminal();
+  placement_ = PlaceScreen(rows_, columns_);
   DrawScreen(everything);
-  if (marginChanged) DrawMargin();
+  if (bandChanged) DrawBand();
   onScreen_ = true;
   PlaceCursor();
-  refresh();
-  SendCursorStyle();
+  Send();
 }
 
 bool CursesTerminal::SelfBlinking() const {
-  return !terminalBlinks_ && hasBlinkingCells_ && onScreen_ && !TooSmall();
+  return hasBlinkingCells_ && onScreen_ && !TooSmall();
 }
 
 void CursesTerminal::FollowBlink() {
   if (!SelfBlinking()) return;
   const bool visible = (Now() / kBlinkHalfPeriod) % 2 == 0;
-  if (visible == blinkVisible_) return;
-  blinkVisible_ = visible;
+  if (visible == look_.blinkVisible) return;
+  look_.blinkVisible = visible;
   DrawScreen(false);
   PlaceCursor();
-  refresh();
-  SendCursorStyle();
+  Send();
 }
 
 // --- The end ----------------------------------------------------------------
 
-// The rows that stay above the prompt: down to the last one written, and at
-// least to the cursor, as the prompt would follow the cursor on the PC.
-int CursesTerminal::RowsToKeep() const {
-  int rows = shown_.cursorScreenColumn > 1 ? shown_.cursorScreenRow : shown_.cursorScreenRow - 1;
-  for (int row = kScreenRows; row > rows; --row) {
-    if (!RowIsBlank(shown_, row)) return row;
-  }
-  return std::max(rows, 0);
-}
-
 // Terminals with an alternate screen take the picture away at the end: it
 // is printed again on the shell's screen, so the last screen stays above the
 // shell prompt as it did on the PC.
-void CursesTerminal::PrintLastScreen() {
-  blinkVisible_ = true;
-  std::string out;
-  const int width = std::min(COLS, kScreenColumns);
-  const char* reset = Capability("sgr0");
-  const char* defaultColours = Capability("op");
-  const char* foregroundColour = Capability("setaf");
-  const char* backgroundColour = Capability("setab");
-  for (int row = 1; row <= RowsToKeep(); ++row) {
-    CellLook current;
-    bool started = false;
-    for (int column = 1; column <= width; ++column) {
-      const CellLook look = LookAt(column, row);
-      const attr_t attributes = look.attributes | look.glyph.extraAttributes;
-      if (!started || attributes != (current.attributes | current.glyph.extraAttributes) ||
-          look.pair != current.pair) {
-        started = true;
-        current = look;
-        Emit(out, reset);
-        if (look.foreground >= 0 && foregroundColour && backgroundColour) {
-          Emit(out, tiparm(foregroundColour, look.foreground));
-          Emit(out, tiparm(backgroundColour, look.background));
-        }
-        if (attributes & A_BOLD) Emit(out, Capability("bold"));
-        if (attributes & A_REVERSE) Emit(out, Capability("rev"));
-        if (attributes & A_UNDERLINE) Emit(out, Capability("smul"));
-        if (attributes & A_BLINK) Emit(out, Capability("blink"));
-        if (attributes & A_ALTCHARSET) Emit(out, Capability("smacs"));
-      }
-      if (look.glyph.extraAttributes & A_ALTCHARSET) {
-        out.push_back(static_cast<char>(look.glyph.character));
-      } else {
-        char bytes[MB_LEN_MAX];
-        std::mbstate_t state{};
-        const std::size_t length = std::wcrtomb(bytes, look.glyph.character, &state);
-        out.append(length == static_cast<std::size_t>(-1) ? "?" : std::string(bytes, length));
-      }
-    }
-    if (current.glyph.extraAttributes & A_ALTCHARSET) Emit(out, Capability("rmacs"));
-    Emit(out, reset);
-    Emit(out, defaultColours);
-    out += "\r\n";
+void CursesTerminal::PlacePromptBelowScreen() {
+  const int row = placement_.originRow + RowsToKeep(shown_);
+  writer_.Reset();
+  writer_.Append(CapabilityText("op"));
+  if (row < rows_) {
+    writer_.MoveTo(row, 0);
+    writer_.Append(CapabilityText("ed"));
+  } else {
+    writer_.MoveTo(rows_ - 1, 0);
+    writer_.AppendMoving("\r\n");
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
+  Send();
 }
 
-// Terminals without an alternate screen keep the picture: the prompt goes
-// on the row below the rows that stay, on a cleared rest of the screen.
-void CursesTerminal::PlacePromptBelowScreen() {
-  std::string out;
-  const int row = originRow_ + RowsToKeep();
-  Emit(out, Capability("sgr0"));
-  Emit(out, Capability("op"));
-  if (row < LINES) {
-    Emit(out, tiparm(Capability("cup"), row, 0));
-    Emit(out, Capability("ed"));
-  } else {
-    Emit(out, tiparm(Capability("cup"), LINES - 1, 0));
-    out += "\r\n";
+void CursesTerminal::PrintLastScreen() {
+  LookSettings shownSteady = look_;
+  shownSteady.blinkVisible = true;
+  const int width = std::min(columns_, kScreenColumns);
+  writer_.Forget();
+  for (int row = 1; row <= RowsToKeep(shown_); ++row) {
+    for (int column = 1; column <= width; ++column) {
+      writer_.Put(LookOfCell(shown_, column, row, glyphs_, shownSteady));
+    }
+    writer_.Reset();
+    writer_.Append(CapabilityText("op"));
+    writer_.AppendMoving("\r\n");
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
+  Send();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
-// The real platform: the screen shown in the terminal through ncursesw, keys
-// read from it, time from the steady clock.
+// The real platform: the screen shown in the terminal, keys read from it,
+// time from the steady clock. The terminal is known through its terminfo
+// entry (ncurses's terminfo library); each present computes the cells'
+// looks (terminal_look.h), builds the bytes of what changed (frame_writer.h)
+// and sends them in one write.
 
 #include <termios.h>
 
@@ -12,14 +15,22 @@
 
 #include "console/screen.h"
 #include "platform/platform.h"
+#include "platform/terminal/frame_writer.h"
+#include "platform/terminal/terminal_look.h"
 #include "platform/terminal/terminal_signals.h"
+
+struct TerminalOptions {
+  // Nothing blinks: neither blinking cells nor the cursor.
+  bool noFlash = false;
+};
 
 class CursesTerminal : public Terminal, public Keyboard, public Clock {
  public:
   // Fails with a message when stdin or stdout is not a terminal, or the
   // terminal type is unknown or cannot place its cursor; the terminal is then
   // left untouched.
-  static std::unique_ptr<CursesTerminal> Open(std::string& error);
+  static std::unique_ptr<CursesTerminal> Open(std::string& error,
+                                              const TerminalOptions& options = {});
   ~CursesTerminal() override;
 
   // While the terminal is smaller than the screen it shows a note with the
@@ -46,24 +57,11 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
  private:
   CursesTerminal() = default;
 
-  enum class Colours { kNone, kEight, kSixteen, k256, kDirect };
-  struct Glyph {
-    wchar_t character = L' ';
-    unsigned extraAttributes = 0;  // the alternate character set, for line drawing
-    friend bool operator==(const Glyph&, const Glyph&) = default;
-  };
-  // How one cell is shown: the curses attributes and colour pair, the
-  // terminal's colour numbers (-1 without colour), and the glyph.
-  struct CellLook {
-    unsigned attributes = 0;
-    int pair = 0;
-    int foreground = -1;
-    int background = -1;
-    Glyph glyph;
-    friend bool operator==(const CellLook&, const CellLook&) = default;
-  };
+  enum class CursorVisibility { kUnknown, kHidden, kNormal, kVeryVisible };
 
-  void Start();
+  void Start(const TerminalOptions& options);
+  void TakeModes();
+  void EnterScreen();
   // Sleeps in the kernel until input, a signal, the deadline or an inner
   // timer (an Esc's wait, a blink), then handles whatever came.
   void ReadInput(Micros deadline);
@@ -75,34 +73,35 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
   void FollowSize();
   bool TooSmall() const;
 
-  CellLook LookAt(int column, int row);
-  bool InUnderlinedRun(int column, int row) const;
-  int PairFor(int foreground, int background);
-  int TerminalColour(int pcColour) const;
+  void ClearTerminal();
   void DrawScreen(bool everything);
-  void DrawLook(int terminalRow, int terminalColumn, const CellLook& look);
-  void DrawMargin();
+  void DrawBand();
   void DrawSizeNote();
   void PlaceCursor();
-  void SendCursorStyle();
+  void ShowCursor(CursorVisibility visibility);
   bool SelfBlinking() const;
   void FollowBlink();
+  void Send();
 
+  std::string LeavingBytes() const;
   void LeaveScreen();
-  int RowsToKeep() const;
   void PrintLastScreen();
   void PlacePromptBelowScreen();
 
   bool open_ = false;
   termios shellModes_{};
   bool utf8_ = false;
-  Colours colours_ = Colours::kNone;
-  bool terminalBlinks_ = false;
+  LookSettings look_;
   bool alternateScreen_ = false;
   bool cursorStyles_ = false;
-  std::array<Glyph, 256> glyphs_{};
-  std::array<int, 16 * 16> pairs_{};
-  int nextPair_ = 1;
+  // Whether the terminal's bottom-right cell can be written without the
+  // terminal scrolling.
+  bool writesLastCell_ = true;
+  GlyphTable glyphs_{};
+  TerminalStrings strings_;
+  FrameWriter writer_{strings_};
+  int rows_ = 24;
+  int columns_ = 80;
 
   std::string input_;  // bytes read but not yet whole keys
   Micros inputArrived_ = 0;
@@ -113,9 +112,12 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
   std::array<CellLook, kScreenColumns * kScreenRows> drawn_{};
   Screen lookedAt_;        // the cells the looks in drawn_ were worked out from
   bool onScreen_ = false;  // the terminal shows shown_ as drawn
-  bool blinkVisible_ = true;
   bool hasBlinkingCells_ = false;
-  int originColumn_ = 0;  // where the 80x25 screen starts in the terminal
-  int originRow_ = 0;
+  Placement placement_;
+  CursorVisibility cursorShown_ = CursorVisibility::kUnknown;
   int cursorStyleSent_ = -1;
 };
+
+// Whether every present repaints the whole terminal: never in the game; the
+// benchmarks' naive baseline links its own answer in.
+bool PresenterRepaintsEverything();

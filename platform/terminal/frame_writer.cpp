@@ -1,0 +1,87 @@
+#include "platform/terminal/frame_writer.h"
+
+void FrameWriter::Forget() {
+  row_ = -1;
+  column_ = -1;
+  attributesKnown_ = false;
+}
+
+void FrameWriter::MoveTo(int row, int column) {
+  if (row == row_ && column == column_) return;
+  const bool attributesSet = attributesKnown_ && (attributes_.bold || attributes_.reverse ||
+                                                  attributes_.underline || attributes_.blink);
+  if (!strings_.movesWithAttributes && attributesSet) Reset();
+  if (row == row_ && column + 1 == column_ && !strings_.left.empty()) {
+    out_ += strings_.left;
+  } else {
+    out_ += strings_.moveTo(row, column);
+  }
+  row_ = row;
+  column_ = column;
+}
+
+void FrameWriter::Reset() {
+  if (attributesKnown_ && attributes_.glyph.lineDrawing) out_ += strings_.lineDrawingOff;
+  out_ += strings_.reset;
+  attributes_ = CellLook{};
+  attributesKnown_ = true;
+}
+
+void FrameWriter::SetAttributes(const CellLook& look) {
+  if (!attributesKnown_ || (attributes_.bold && !look.bold) ||
+      (attributes_.reverse && !look.reverse) || (attributes_.underline && !look.underline) ||
+      (attributes_.blink && !look.blink)) {
+    Reset();
+  }
+  if (look.bold && !attributes_.bold) out_ += strings_.bold;
+  if (look.reverse && !attributes_.reverse) out_ += strings_.reverse;
+  if (look.underline && !attributes_.underline) out_ += strings_.underline;
+  if (look.blink && !attributes_.blink) out_ += strings_.blink;
+  if (look.foreground != attributes_.foreground && look.foreground >= 0 && strings_.foreground) {
+    out_ += strings_.foreground(look.foreground);
+  }
+  if (look.background != attributes_.background && look.background >= 0 && strings_.background) {
+    out_ += strings_.background(look.background);
+  }
+  if (look.glyph.lineDrawing != attributes_.glyph.lineDrawing) {
+    out_ += look.glyph.lineDrawing ? strings_.lineDrawingOn : strings_.lineDrawingOff;
+  }
+  const bool lineDrawing = look.glyph.lineDrawing;
+  attributes_ = look;
+  attributes_.glyph = Glyph{U' ', lineDrawing};
+}
+
+void FrameWriter::Put(const CellLook& look, bool lastColumn) {
+  // A blank shows only its background: it keeps whatever foreground, bold
+  // and blink are set.
+  if (attributesKnown_ && look.glyph == Glyph{} && !look.underline && !look.reverse) {
+    CellLook blank = look;
+    blank.foreground = attributes_.foreground;
+    blank.bold = attributes_.bold;
+    blank.blink = attributes_.blink;
+    SetAttributes(blank);
+  } else {
+    SetAttributes(look);
+  }
+  if (look.glyph.lineDrawing) {
+    out_.push_back(static_cast<char>(look.glyph.character));
+  } else {
+    out_ += strings_.encode(look.glyph.character);
+  }
+  if (lastColumn || column_ < 0) {
+    row_ = column_ = -1;
+  } else {
+    ++column_;
+  }
+}
+
+void FrameWriter::AppendMoving(std::string_view bytes) {
+  out_ += bytes;
+  row_ = column_ = -1;
+}
+
+std::string FrameWriter::Take() {
+  std::string frame;
+  frame.swap(out_);
+  return frame;
+}
