@@ -96,10 +96,10 @@ const QuestionVolume kVolumeOne = {{
      {"silence", "sorrow", "stone", "salt"},
      "The sand of her Glass comes from the black shore of Haskett"},
     // 19
-    {"Which member of the cast of \"Zarn\" lost two fingers in a sawmill at",
-     "nineteen, so that the scripts gave his character the same loss",
+    {"Which member of the cast of \"Zarn\" had walked the high wire in a circus",
+     "before he ever took up acting",
      {"Rolf Endicott", "Desmond Ayling", "Hugo Farrant", "Cyrus Blatchford"},
-     "He had worked in the sawmill to pay for drama school"},
+     "He did his own climbing on the model that stood for every Post"},
     // 20
     {"What does the court do in \"The Witness Who Slept\"",
      "",
