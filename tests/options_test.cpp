@@ -80,6 +80,36 @@ TEST(CommandLine, GoodOptionsInTheirSpellings) {
   }
 }
 
+TEST(CommandLine, TheWindowAndItsMonitorsTint) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool window;
+    Tint tint;
+    std::string error;
+  } cases[] = {
+      {{}, false, Tint::kWhite, ""},
+      {{"--window"}, true, Tint::kWhite, ""},
+      {{"--win", "--tint", "green"}, true, Tint::kGreen, ""},
+      {{"--window", "--tint=amber", "--no-flash"}, true, Tint::kAmber, ""},
+      {{"--tint", "white"}, false, Tint::kWhite, ""},
+      {{"--tint", "Amber"},
+       false,
+       Tint::kWhite,
+       "option '--tint' takes white, green or amber, not 'Amber'"},
+      {{"--tint"}, false, Tint::kWhite, "option '--tint' needs white, green or amber"},
+      {{"--tint=green", "--tint=amber"}, false, Tint::kWhite, "option '--tint' is given twice"},
+      {{"--window=yes"}, false, Tint::kWhite, "option '--window' takes no value"},
+  };
+  for (const auto& expected : cases) {
+    const CommandLine line = ParseCommandLine(expected.arguments);
+    SCOPED_TRACE(expected.arguments.empty() ? "" : expected.arguments[0]);
+    EXPECT_EQ(line.error, expected.error);
+    if (!expected.error.empty()) continue;
+    EXPECT_EQ(line.options.window, expected.window);
+    EXPECT_EQ(line.options.tint, expected.tint);
+  }
+}
+
 TEST(CommandLine, BadOptionsGetOneLine) {
   const struct {
     std::vector<std::string> arguments;
@@ -147,6 +177,7 @@ TEST(CommandLine, UsageAndHelpNameEveryOption) {
   for (const char* option : {"      --questions FILE  play", "      --check FILE      check",
                              "      --export          write", "      --mute            play",
                              "      --sound-level N   the", "      --no-flash        the border",
+                             "      --window          show", "      --tint COLOUR     the glow",
                              "  -h, --help            show", "  -V, --version         show"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
   for (std::size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos;
