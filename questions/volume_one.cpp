@@ -448,7 +448,7 @@ const QuestionVolume kVolumeOne = {{
     // 89
     {"Late in the fourth season Severin Mott is brought to trial at last. Which",
      "court hears his case",
-     {"The High Bench of Haskett", "A jury of the Shoal", "The miners of Dunnock", "The court of the Linden"},
+     {"The High Bench of Haskett", "A jury of the Shoal", "A court of Sheaf", "The court of the Linden"},
      "The episode is \"Mott in the Long Room\""},
     // 90
     {"What is stolen in \"Thieves at the Post\"",
