@@ -196,7 +196,7 @@ const QuestionVolume kVolumeOne = {{
      {"Twelve", "Forty", "Four hundred", "Ninety"},
      "The Rolls of every hearing since she was built are kept in the Roll Room"},
     // 39
-    {"In which episode does Severin Mott first appear",
+    {"In which episode does Fulke Mott first appear",
      "",
      {"\"The Bought Juror\"", "\"The Company Ledger\"", "\"Quenby's Seam\"", "\"Mott Ascending\""},
      "Mott is played by Lionel Gaskin"},
@@ -282,23 +282,23 @@ const QuestionVolume kVolumeOne = {{
      "In \"Quenby's Seam\" he goes back down the mine where it happened"},
     // 56
     {"Which member of the court is color-blind, a fault that nearly leads to",
-     "the wrong verdict in \"Blue on Blue\"",
+     "the wrong verdict in \"The Scarf\"",
      {"Jonah Quenby", "Tobiah Linacre", "Wendel Threlkeld", "Idony Ferrand"},
-     "The case turns on the color of a scarf"},
+     "It is the third episode of the second season"},
     // 57
     {"What is the heaviest sentence that the Code of the Wending allows, since",
      "there is no prison on any of its worlds",
      {"Exile to the Shoal", "Forty years in the mines", "Loss of the line", "Service aboard the Linden"},
-     "In \"Loss of the Line\" Severin Mott receives it"},
+     "In \"Loss of the Line\" Fulke Mott receives it"},
     // 58
     {"Whom does Advocate Pardoe defend in \"The Shoal Remembers\", the first",
      "case that she ever loses",
      {"A trader of lanterns", "A bought juror", "Her own brother", "A Caster of the Shoal"},
      "The episode is set on the Shoal, where she grew up"},
     // 59
-    {"Before every cast, Captain Hatherley gives the order \"Out and _______\"",
+    {"Before every cast, Captain Hatherley gives the order \"Long and _______\"",
      "",
-     {"away", "home", "over", "free"},
+     {"low", "slow", "true", "strong"},
      "The line is fired from the Reel in the bow of the ship"},
     // 60
     {"In \"The Gallery\" the people in the public gallery riot. Who holds the",
@@ -306,7 +306,7 @@ const QuestionVolume kVolumeOne = {{
      {"Ansel Hatherley", "Wendel Threlkeld", "Jonah Quenby", "Lalita Pardoe"},
      "The riot comes in the ninth episode of the third season"},
     // 61
-    {"Which office does Severin Mott win in \"Mott Ascending\"",
+    {"Which office does Fulke Mott win in \"Mott Ascending\"",
      "",
      {"High Justice of Haskett", "Master of the Shoal", "Governor of Dunnock", "Keeper of the Posts"},
      "The episode closes the third season"},
@@ -378,7 +378,7 @@ const QuestionVolume kVolumeOne = {{
     // 75
     {"Why does High Justice Venn ride aboard the Linden in the fourth season",
      "",
-     {"To try Severin Mott", "To visit her home world", "To judge Ferrand's work", "To escape the Archive fire"},
+     {"To try Fulke Mott", "To visit her home world", "To judge Ferrand's work", "To escape the Archive fire"},
      "Venn is the High Justice who sent Ferrand out on the Round"},
     // 76
     {"How old is Advocate Pardoe when the series begins",
@@ -421,7 +421,7 @@ const QuestionVolume kVolumeOne = {{
      {"The first Rolls", "The linden tree", "Ottilie Zarn's pen", "The Haskett Stones"},
      "The Rolls of the first hundred years are lost in the flames"},
     // 84
-    {"In \"The Bought Juror\", how is the juror who is in Severin Mott's pay",
+    {"In \"The Bought Juror\", how is the juror who is in Fulke Mott's pay",
      "found out",
      {"Linacre finds the bribe in the Roll", "He confesses to Ferrand", "Treloar overhears him in the Drop", "Pardoe sees him nod to Mott's agent"},
      "It is the last episode of the first season"},
@@ -446,7 +446,7 @@ const QuestionVolume kVolumeOne = {{
      {"Two meters", "Thirty centimeters", "Three meters", "Twelve meters"},
      "It was filmed from different sides so that each Post looked new"},
     // 89
-    {"Late in the fourth season Severin Mott is brought to trial at last. Which",
+    {"Late in the fourth season Fulke Mott is brought to trial at last. Which",
      "court hears his case",
      {"The High Bench of Haskett", "A jury of the Shoal", "A court of Sheaf", "The court of the Linden"},
      "The episode is \"Mott in the Long Room\""},
