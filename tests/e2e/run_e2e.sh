@@ -51,6 +51,7 @@ work=$1
 shift
 ulimit -c 0
 if [[ -n ${ZARN_E2E_UNSET:-} ]]; then unset "$ZARN_E2E_UNSET" ZARN_E2E_UNSET; fi
+if [[ -n ${ZARN_E2E_STTY:-} ]]; then stty $ZARN_E2E_STTY; fi
 stty -a >"$work/stty-before"
 bash -c 'echo $$ >"$0/pid"; exec "$@"' "$work" "$@"
 status=$?
@@ -356,6 +357,30 @@ case_stalled() {
   [[ $(t display -p -t game '#{alternate_on}') == 0 ]] || fail "still on the alternate screen"
 }
 
+# A terminal that reports no size: LINES and COLUMNS give it.
+case_unknown_size() {
+  start_game 80 25 ZARN_E2E_STTY="rows 0 cols 0" LINES=25 COLUMNS=80
+  wait_for "the display prompt" display_prompt
+  keys C-c
+  expect_status 255
+}
+
+# With --no-flash nothing blinks: the board's blinking cells are steady.
+case_no_flash() {
+  local flag
+  for flag in "" --no-flash; do
+    start_server 80 25 "$work/pane" "$work" "$program" $flag
+    play_to_board
+    if [[ -z $flag ]]; then
+      screen_with_colours | grep -qF $'\e[5m' || fail "nothing blinks on the board"
+    else
+      screen_with_colours | grep -qF $'\e[5m' && fail "--no-flash: the board blinks"
+    fi
+    keys C-c
+    expect_status 255
+  done
+}
+
 case_resize() {
   start_game 80 25
   wait_for "the display prompt" text_at 26 12 "Color or Monochrome (C/M)? C"
@@ -369,11 +394,23 @@ case_resize() {
   t resize-window -t game -x 80 -y 25
   wait_for "the prompt again" text_at 26 12 "Color or Monochrome (C/M)? C"
   [[ $(screen_with_colours) == "$before" ]] || fail "the screen came back different"
+  t resize-window -t game -x 30 -y 10
+  wait_for "the note at 30 columns" shows "needs a window of"
+  row_shows 5 "at least 80x25." && row_shows 6 "This one is 30x10: please" &&
+    row_shows 7 "enlarge it." || fail "the note is not wrapped at 30 columns"
   t resize-window -t game -x 100 -y 30
   wait_for "the centred prompt" text_at 36 14 "Color or Monochrome (C/M)? C"
-  # The margin shows the border colour, red (4) at the prompt, as nothing
-  # else on that screen is.
-  screen_with_colours | grep -qF '48;5;124m' || fail "the margin is not red"
+  # The border is a band one cell wide around the screen, red (4) at the
+  # prompt, as nothing else on that screen is; beyond it the pane keeps its
+  # own background.
+  local coloured
+  coloured=$(screen_with_colours)
+  sed -n 1p <<<"$coloured" | grep -qF '48;' && fail "the row above the band is coloured"
+  sed -n 2p <<<"$coloured" | grep -qF '48;5;124m' || fail "no red band above the screen"
+  sed -n 28p <<<"$coloured" | grep -qF '48;5;124m' || fail "no red band below the screen"
+  sed -n 29p <<<"$coloured" | grep -qF '48;' && fail "the row below the band is coloured"
+  [[ $(sed -n 14p <<<"$coloured" | sed 's/\x1b\[[0-9;]*m//g' | cut -c1-9) == "         " ]] ||
+    fail "the left of the band is not blank"
   keys c
   wait_for "the title" not_shows "Color or Monochrome"
   keys C-c
@@ -413,6 +450,8 @@ case "$case_name" in
   break-signal) case_break_signal ;;
   suspend) case_suspend ;;
   stalled) case_stalled ;;
+  unknown-size) case_unknown_size ;;
+  no-flash) case_no_flash ;;
   refusals) case_refusals ;;
   *)
     echo "unknown case: $case_name" >&2
