@@ -85,7 +85,7 @@ web: web-deps web-build
 web-build:
 	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARN_TESTS=OFF
 	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target zarn_font_header
-	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WASM_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DZARN_TESTS=OFF -DZARN_WEB_OUTPUT=$(abspath $(WEB)) \
 	  -DZARN_FONT_HEADER_TOOL=$(abspath $(RELEASE_BUILD))/platform/pixels/zarn_font_header
 	$(EMSCRIPTEN_ENV) cmake --build $(WASM_BUILD) -j $(JOBS) --target zarn-trivia-web

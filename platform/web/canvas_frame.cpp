@@ -1,5 +1,6 @@
 #include "platform/web/canvas_frame.h"
 
+#include <algorithm>
 #include <bit>
 
 static_assert(std::endian::native == std::endian::little,
@@ -40,14 +41,48 @@ bool CanvasFrame::SameLook(const Screen& screen, Micros time,
 CanvasFrame::Rows CanvasFrame::Update(const Screen& screen, Micros time,
                                       const RenderSettings& settings) {
   if (SameLook(screen, time, settings)) return {};
-  Render(screen, time, settings, image_);
+  int firstPixelRow = 0;
+  int endPixelRow = kImageHeight;
+  if (!rendered_ || settings.noFlash != settings_.noFlash || settings.tint != settings_.tint ||
+      screen.colourTextMode != screen_.colourTextMode ||
+      screen.overscanColour != screen_.overscanColour) {
+    Render(screen, time, settings, image_);
+  } else {
+    // Only the cells whose look may have changed: those written, the
+    // cursor's old and new cells, and the blinking ones when the phase turned.
+    const BlinkPhases was = PhasesAt(time_, settings_);
+    const BlinkPhases is = PhasesAt(time, settings);
+    const bool cursorChanged = was.cursorShown != is.cursorShown ||
+                               screen.cursorStartLine != screen_.cursorStartLine ||
+                               screen.cursorEndLine != screen_.cursorEndLine ||
+                               screen.cursorScreenColumn != screen_.cursorScreenColumn ||
+                               screen.cursorScreenRow != screen_.cursorScreenRow;
+    int firstRow = kScreenRows + 1;
+    int lastRow = 0;
+    for (int row = 1; row <= kScreenRows; ++row) {
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        const Cell& cell = screen.At(column, row);
+        const bool cursorCell =
+            (column == screen.cursorScreenColumn && row == screen.cursorScreenRow) ||
+            (column == screen_.cursorScreenColumn && row == screen_.cursorScreenRow);
+        const bool changed = cell != screen_.At(column, row) || (cursorChanged && cursorCell) ||
+                             (cell.attribute.Blink() && was.textShown != is.textShown);
+        if (!changed) continue;
+        RenderCell(screen, column, row, is, settings, image_);
+        firstRow = std::min(firstRow, row);
+        lastRow = std::max(lastRow, row);
+      }
+    }
+    firstPixelRow = kBorderHeight + (firstRow - 1) * kCellHeight;
+    endPixelRow = kBorderHeight + lastRow * kCellHeight;
+  }
   screen_ = screen;
   settings_ = settings;
   time_ = time;
   rendered_ = true;
   int first = -1;
   int last = -1;
-  for (int row = 0; row < kImageHeight; ++row) {
+  for (int row = firstPixelRow; row < endPixelRow; ++row) {
     const auto offset = static_cast<std::size_t>(row) * kImageWidth;
     bool changed = false;
     for (std::size_t i = offset; i < offset + kImageWidth; ++i) {

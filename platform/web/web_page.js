@@ -55,7 +55,9 @@ var zarnPage = (function() {
   let wakeOnKey = false;
   let waitId = 0;
   let timer = 0;
-  // Timers under 4 ms are stretched by the browser; a message comes at once.
+  // A timer never fires early, but runs at least a millisecond, often four:
+  // a wait shorter than a millisecond (a tone change's) yields through a
+  // message, which comes at once.
   const shortWait = new MessageChannel();
   shortWait.port1.onmessage = (event) => {
     if (event.data === waitId) finishWait();
@@ -66,10 +68,10 @@ var zarnPage = (function() {
     wakeOnKey = onKey;
     ++waitId;
     if (milliseconds < 0) return;
-    if (milliseconds < 4) {
+    if (milliseconds < 1) {
       shortWait.port2.postMessage(waitId);
     } else {
-      timer = setTimeout(finishWait, milliseconds);
+      timer = setTimeout(finishWait, Math.ceil(milliseconds));
     }
   }
 

@@ -1,0 +1,85 @@
+// The web page's budgets, measured in headless Chromium: the size of the
+// program's files, the time to the first screen, and the CPU the page costs
+// while a screen waits for a key (the renderer process's CPU time, from the
+// DevTools protocol's process list).
+//
+//   node measure_page.mjs PAGE_FOLDER
+import {statSync} from 'node:fs';
+import {join} from 'node:path';
+import {launch, serve} from './browser.mjs';
+
+const pageFolder = process.argv[2];
+const kLoads = 7;
+const kIdleSeconds = 5;
+
+const size = (name) => statSync(join(pageFolder, name)).size;
+const wasm = size('zarn-trivia.wasm');
+const js = size('zarn-trivia.js');
+console.log(`files: zarn-trivia.wasm ${(wasm / 1024).toFixed(1)} KiB + zarn-trivia.js ` +
+    `${(js / 1024).toFixed(1)} KiB = ${((wasm + js) / 1024).toFixed(1)} KiB (${wasm + js} bytes)`);
+
+const server = await serve(pageFolder);
+const {browser, close} = await launch();
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function rendererCpuSeconds(session) {
+  const {processInfo} = await session.send('SystemInfo.getProcessInfo');
+  return processInfo.filter((process) => process.type === 'renderer')
+      .reduce((sum, process) => sum + process.cpuTime, 0);
+}
+
+async function waitFor(page, text) {
+  await page.waitForFunction((wanted) => {
+    const shown = window.zarnScreen();
+    return shown !== null && shown.rows.some((row) => row.includes(wanted));
+  }, {timeout: 20000, polling: 50}, text);
+}
+
+try {
+  const afterLoad = [];
+  const afterStart = [];
+  for (let i = 0; i < kLoads; ++i) {
+    const page = await browser.newPage();
+    await page.goto(server.url, {waitUntil: 'load'});
+    await page.waitForFunction(() => window.zarnState().firstDrawAt !== null, {polling: 10});
+    const times = await page.evaluate(() => {
+      const [navigation] = performance.getEntriesByType('navigation');
+      return {first: window.zarnState().firstDrawAt, load: navigation.loadEventEnd};
+    });
+    afterStart.push(times.first);
+    afterLoad.push(times.first - times.load);
+    await page.close();
+  }
+  console.log(`first screen, median of ${kLoads} loads: ${median(afterStart).toFixed(1)} ms after ` +
+      `the navigation began, ${median(afterLoad).toFixed(1)} ms after the load event ` +
+      `(worst ${Math.max(...afterStart).toFixed(1)} / ${Math.max(...afterLoad).toFixed(1)} ms)`);
+
+  const session = await browser.target().createCDPSession();
+  const page = await browser.newPage();
+  await page.goto(server.url, {waitUntil: 'load'});
+  const idle = async (name) => {
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const before = await rendererCpuSeconds(session);
+    const started = Date.now();
+    await new Promise((resolve) => setTimeout(resolve, kIdleSeconds * 1000));
+    const cpu = (await rendererCpuSeconds(session)) - before;
+    const percent = (100 * cpu) / ((Date.now() - started) / 1000);
+    console.log(`idle on the ${name}: ${percent.toFixed(2)} % of a core (renderer process)`);
+  };
+  await waitFor(page, '(C/M)?');
+  await idle('display prompt');
+  await page.keyboard.press('c');
+  await waitFor(page, 'Copyright by');
+  await page.keyboard.press('x');
+  await waitFor(page, '< Press any key. >');
+  await idle('instructions');
+  await page.keyboard.press('x');
+  await waitFor(page, 'PRESS ANY KEY.');
+  await idle('ordering screen');
+  await page.keyboard.press('x');
+  await waitFor(page, 'Which answer do you choose:');
+  await idle('answer prompt');
+} finally {
+  await close();
+  server.close();
+}
