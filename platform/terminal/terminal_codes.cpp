@@ -7,6 +7,7 @@
 
 #include "console/cp437.h"
 #include "console/utf8.h"
+#include "platform/pc_keys.h"
 
 namespace {
 
@@ -20,33 +21,7 @@ TerminalInput CodeKey(std::uint8_t code) {
   return {Kind::kKey, {false, code}};
 }
 
-// The PC key codes of a key without a character, alone and with a shift key.
-struct PcCodes {
-  std::uint8_t plain;
-  std::uint8_t shift;
-  std::uint8_t ctrl;
-  std::uint8_t alt;
-};
-
-// The cursor and editing keys keep their code with Shift.
-constexpr PcCodes kHome{keycode::kHome, keycode::kHome, 119, 151};
-constexpr PcCodes kUp{keycode::kUp, keycode::kUp, 141, 152};
-constexpr PcCodes kPageUp{keycode::kPageUp, keycode::kPageUp, 132, 153};
-constexpr PcCodes kLeft{keycode::kLeft, keycode::kLeft, 115, 155};
-constexpr PcCodes kRight{keycode::kRight, keycode::kRight, 116, 157};
-constexpr PcCodes kEnd{keycode::kEnd, keycode::kEnd, 117, 159};
-constexpr PcCodes kDown{keycode::kDown, keycode::kDown, 145, 160};
-constexpr PcCodes kPageDown{keycode::kPageDown, keycode::kPageDown, 118, 161};
-constexpr PcCodes kInsert{keycode::kInsert, keycode::kInsert, 146, 162};
-constexpr PcCodes kDelete{keycode::kDelete, keycode::kDelete, 147, 163};
-
-PcCodes FunctionKey(int number) {
-  if (number == 11) return {keycode::kF11, 135, 137, 139};
-  if (number == 12) return {keycode::kF12, 136, 138, 140};
-  const auto offset = static_cast<std::uint8_t>(number - 1);
-  return {static_cast<std::uint8_t>(keycode::kF1 + offset), static_cast<std::uint8_t>(84 + offset),
-          static_cast<std::uint8_t>(94 + offset), static_cast<std::uint8_t>(104 + offset)};
-}
+using namespace pckey;
 
 // Shift keys as the terminal reports them: a parameter of 1 plus Shift 1,
 // Alt 2, Ctrl 4, Meta 8.
@@ -54,16 +29,13 @@ constexpr int kShiftBit = 1;
 constexpr int kAltBits = 2 | 8;
 constexpr int kCtrlBit = 4;
 
-std::uint8_t CodeWith(const PcCodes& codes, int shiftBits) {
-  if (shiftBits & kAltBits) return codes.alt;
-  if (shiftBits & kCtrlBit) return codes.ctrl;
-  if (shiftBits & kShiftBit) return codes.shift;
-  return codes.plain;
+std::uint8_t CodeWith(const PcKeyCodes& codes, int shiftBits) {
+  return codes.With(shiftBits & kShiftBit, shiftBits & kCtrlBit, shiftBits & kAltBits);
 }
 
 // The keys of "Esc [ number ~", as vt220, xterm, the Linux console and rxvt
 // send them.
-std::optional<PcCodes> TildeKey(int number) {
+std::optional<PcKeyCodes> TildeKey(int number) {
   switch (number) {
     case 1:
     case 7:
@@ -100,7 +72,7 @@ std::optional<PcCodes> TildeKey(int number) {
 }
 
 // The keys named by the last letter of "Esc [ ... letter" or "Esc O letter".
-std::optional<PcCodes> LetterKey(std::uint8_t letter) {
+std::optional<PcKeyCodes> LetterKey(std::uint8_t letter) {
   switch (letter) {
     case 'A':
       return kUp;
@@ -124,55 +96,27 @@ std::optional<PcCodes> LetterKey(std::uint8_t letter) {
   }
 }
 
-// The PC's Alt key codes by the character the key gives without Alt, on a US
-// layout: Alt with Shift gives the same code as Alt alone.
+// Alt with the key that gives `character`: Alt with Shift gives the same
+// code as Alt alone.
 std::optional<TerminalInput> AltKey(std::uint8_t character) {
-  constexpr std::array<std::uint8_t, 26> kLetters = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                     36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                     31, 20, 22, 47, 17, 45, 21, 44};
   constexpr std::string_view kShifted = "!@#$%^&*()_+{}:\"~|<>?";
   constexpr std::string_view kUnshifted = "1234567890-=[];'`\\,./";
   if (character >= 'A' && character <= 'Z') character = character - 'A' + 'a';
   if (auto at = kShifted.find(static_cast<char>(character)); at != std::string_view::npos) {
     character = static_cast<std::uint8_t>(kUnshifted[at]);
   }
-  if (character >= 'a' && character <= 'z') return CodeKey(kLetters[character - 'a']);
-  if (character >= '1' && character <= '9') return CodeKey(120 + (character - '1'));
   switch (character) {
-    case '0':
-      return CodeKey(129);
-    case '-':
-      return CodeKey(130);
-    case '=':
-      return CodeKey(131);
-    case '[':
-      return CodeKey(26);
-    case ']':
-      return CodeKey(27);
-    case ';':
-      return CodeKey(39);
-    case '\'':
-      return CodeKey(40);
-    case '`':
-      return CodeKey(41);
-    case '\\':
-      return CodeKey(43);
-    case ',':
-      return CodeKey(51);
-    case '.':
-      return CodeKey(52);
-    case '/':
-      return CodeKey(53);
     case 8:
     case 127:
-      return CodeKey(14);
+      return CodeKey(kAltBackspace);
     case 9:
-      return CodeKey(165);
+      return CodeKey(kAltTab);
     case 13:
-      return CodeKey(28);
+      return CodeKey(kAltEnter);
     case ' ':  // the PC gives Alt-Space as a plain space
       return CharacterKey(' ');
     default:
+      if (const auto code = AltCodeOf(static_cast<char>(character))) return CodeKey(*code);
       return std::nullopt;
   }
 }
@@ -234,7 +178,7 @@ Sequence ControlSequence(std::string_view bytes, bool alt) {
   Sequence whole{Sequence::State::kWhole, next + 1, std::nullopt};
   if (!plainParameters) return whole;
   int shiftBits = parameterCount >= 2 && parameters[1] > 1 ? parameters[1] - 1 : 0;
-  std::optional<PcCodes> codes;
+  std::optional<PcKeyCodes> codes;
   switch (final) {
     case '~':
       codes = TildeKey(parameters[0]);
@@ -248,7 +192,7 @@ Sequence ControlSequence(std::string_view bytes, bool alt) {
       shiftBits |= kShiftBit;
       break;
     case 'Z':  // Shift-Tab
-      whole.input = CodeKey(15);
+      whole.input = CodeKey(kShiftTab);
       return whole;
     case 'a':  // rxvt: cursor keys with Shift
     case 'b':

@@ -5,6 +5,7 @@
 
 #include "console/cp437.h"
 #include "console/utf8.h"
+#include "platform/pc_keys.h"
 
 namespace {
 
@@ -18,46 +19,27 @@ WebInput CodeInput(std::uint8_t code) {
   return {Kind::kKey, {false, code}};
 }
 
-// The PC key codes of a key without a character: alone, with Shift, with
-// Ctrl, with Alt.
-struct PcCodes {
+struct NamedCodes {
   std::string_view name;
-  std::uint8_t plain;
-  std::uint8_t shift;
-  std::uint8_t ctrl;
-  std::uint8_t alt;
+  PcKeyCodes codes;
 };
 
-constexpr std::array<PcCodes, 22> kCodeKeys = {{
-    {"Home", keycode::kHome, keycode::kHome, 119, 151},
-    {"ArrowUp", keycode::kUp, keycode::kUp, 141, 152},
-    {"PageUp", keycode::kPageUp, keycode::kPageUp, 132, 153},
-    {"ArrowLeft", keycode::kLeft, keycode::kLeft, 115, 155},
-    {"ArrowRight", keycode::kRight, keycode::kRight, 116, 157},
-    {"End", keycode::kEnd, keycode::kEnd, 117, 159},
-    {"ArrowDown", keycode::kDown, keycode::kDown, 145, 160},
-    {"PageDown", keycode::kPageDown, keycode::kPageDown, 118, 161},
-    {"Insert", keycode::kInsert, keycode::kInsert, 146, 162},
-    {"Delete", keycode::kDelete, keycode::kDelete, 147, 163},
-    {"F1", 59, 84, 94, 104},
-    {"F2", 60, 85, 95, 105},
-    {"F3", 61, 86, 96, 106},
-    {"F4", 62, 87, 97, 107},
-    {"F5", 63, 88, 98, 108},
-    {"F6", 64, 89, 99, 109},
-    {"F7", 65, 90, 100, 110},
-    {"F8", 66, 91, 101, 111},
-    {"F9", 67, 92, 102, 112},
-    {"F10", 68, 93, 103, 113},
-    {"F11", keycode::kF11, 135, 137, 139},
-    {"F12", keycode::kF12, 136, 138, 140},
+constexpr std::array<NamedCodes, 22> kCodeKeys = {{
+    {"Home", pckey::kHome},          {"ArrowUp", pckey::kUp},
+    {"PageUp", pckey::kPageUp},      {"ArrowLeft", pckey::kLeft},
+    {"ArrowRight", pckey::kRight},   {"End", pckey::kEnd},
+    {"ArrowDown", pckey::kDown},     {"PageDown", pckey::kPageDown},
+    {"Insert", pckey::kInsert},      {"Delete", pckey::kDelete},
+    {"F1", pckey::FunctionKey(1)},   {"F2", pckey::FunctionKey(2)},
+    {"F3", pckey::FunctionKey(3)},   {"F4", pckey::FunctionKey(4)},
+    {"F5", pckey::FunctionKey(5)},   {"F6", pckey::FunctionKey(6)},
+    {"F7", pckey::FunctionKey(7)},   {"F8", pckey::FunctionKey(8)},
+    {"F9", pckey::FunctionKey(9)},   {"F10", pckey::FunctionKey(10)},
+    {"F11", pckey::FunctionKey(11)}, {"F12", pckey::FunctionKey(12)},
 }};
 
-std::uint8_t CodeWith(const PcCodes& codes, const DomKeyEvent& event) {
-  if (event.alt) return codes.alt;
-  if (event.ctrl) return codes.ctrl;
-  if (event.shift) return codes.shift;
-  return codes.plain;
+std::uint8_t CodeWith(const PcKeyCodes& codes, const DomKeyEvent& event) {
+  return codes.With(event.shift, event.ctrl, event.alt);
 }
 
 // The keys with a control character of their own, and what Ctrl and Alt make
@@ -70,39 +52,34 @@ struct ControlKey {
 };
 
 constexpr std::array<ControlKey, 4> kControlKeys = {{
-    {"Enter", 13, 10, 28},
-    {"Escape", kEscape, kEscape, 1},
-    {"Backspace", 8, 127, 14},
-    {"Tab", 9, 0, 165},
+    {"Enter", 13, 10, pckey::kAltEnter},
+    {"Escape", kEscape, kEscape, pckey::kAltEscape},
+    {"Backspace", 8, 127, pckey::kAltBackspace},
+    {"Tab", 9, 0, pckey::kAltTab},
 }};
 
 // The PC's Alt key codes by physical key: letters, the digit row and the
 // punctuation keys of a US layout.
 std::optional<std::uint8_t> AltCode(std::string_view code) {
-  constexpr std::array<std::uint8_t, 26> kLetters = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                     36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                     31, 20, 22, 47, 17, 45, 21, 44};
   if (code.size() == 4 && code.starts_with("Key") && code[3] >= 'A' && code[3] <= 'Z') {
-    return kLetters[code[3] - 'A'];
+    return pckey::AltCodeOf(static_cast<char>(code[3] - 'A' + 'a'));
   }
-  if (code.size() == 6 && code.starts_with("Digit") && code[5] >= '0' && code[5] <= '9') {
-    return code[5] == '0' ? 129 : static_cast<std::uint8_t>(120 + (code[5] - '1'));
-  }
-  constexpr std::array<std::pair<std::string_view, std::uint8_t>, 11> kPunctuation = {{
-      {"Minus", 130},
-      {"Equal", 131},
-      {"BracketLeft", 26},
-      {"BracketRight", 27},
-      {"Semicolon", 39},
-      {"Quote", 40},
-      {"Backquote", 41},
-      {"Backslash", 43},
-      {"Comma", 51},
-      {"Period", 52},
-      {"Slash", 53},
+  if (code.size() == 6 && code.starts_with("Digit")) return pckey::AltCodeOf(code[5]);
+  constexpr std::array<std::pair<std::string_view, char>, 11> kPunctuation = {{
+      {"Minus", '-'},
+      {"Equal", '='},
+      {"BracketLeft", '['},
+      {"BracketRight", ']'},
+      {"Semicolon", ';'},
+      {"Quote", '\''},
+      {"Backquote", '`'},
+      {"Backslash", '\\'},
+      {"Comma", ','},
+      {"Period", '.'},
+      {"Slash", '/'},
   }};
-  for (const auto& [name, altCode] : kPunctuation) {
-    if (code == name) return altCode;
+  for (const auto& [name, character] : kPunctuation) {
+    if (code == name) return pckey::AltCodeOf(character);
   }
   return std::nullopt;
 }
@@ -134,14 +111,14 @@ bool IsBreak(const DomKeyEvent& event) {
 WebInput PcInputOf(const DomKeyEvent& event) {
   if (event.meta || (event.ctrl && event.shift)) return {};
   if (IsBreak(event)) return {Kind::kBreak, {}};
-  for (const PcCodes& codes : kCodeKeys) {
-    if (event.key == codes.name) return CodeInput(CodeWith(codes, event));
+  for (const NamedCodes& key : kCodeKeys) {
+    if (event.key == key.name) return CodeInput(CodeWith(key.codes, event));
   }
   for (const ControlKey& control : kControlKeys) {
     if (event.key != control.name) continue;
     if (event.alt) return CodeInput(control.altCode);
     if (event.ctrl) return control.ctrl ? CharacterInput(control.ctrl) : WebInput{};
-    if (event.shift && control.name == "Tab") return CodeInput(15);
+    if (event.shift && control.name == "Tab") return CodeInput(pckey::kShiftTab);
     return CharacterInput(control.plain);
   }
   if (event.alt && !event.ctrl) {
