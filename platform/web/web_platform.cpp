@@ -109,7 +109,7 @@ void WebPlatform::StopTone(Micros at) {
 }
 
 void WebPlatform::ToneChange(int hz, Micros at) {
-  if (hz > 0 && hz <= 18) return;
+  if (hz > 0 && hz < kLowestTone) return;
   lastHz_ = hz;
   lastChangeAt_ = at;
   if (!stream_) return;

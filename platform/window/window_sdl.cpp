@@ -1,7 +1,6 @@
 #include "platform/window/window_sdl.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_library.h"
+#include "platform/steady_clock.h"
 #include "platform/terminal/terminal_codes.h"
 #include "platform/window/window_keys.h"
 
@@ -128,9 +128,7 @@ bool SdlWindow::TakeBreak() {
 }
 
 Micros SdlWindow::Now() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
+  return SteadyNow();
 }
 
 void SdlWindow::SleepUntil(Micros deadline) {
@@ -138,10 +136,7 @@ void SdlWindow::SleepUntil(Micros deadline) {
 }
 
 std::int64_t SdlWindow::TimeOfDay() {
-  using namespace std::chrono;
-  const auto sinceEpoch =
-      duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-  return sinceEpoch % (24LL * 3600 * 1'000'000);
+  return TimeOfDayNow();
 }
 
 void SdlWindow::HoldLastScreen() {
