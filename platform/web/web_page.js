@@ -156,7 +156,10 @@ var zarnPage = (function() {
       audio.context.suspend();
       return new Float32Array(frames);
     }
-    return HEAPF32.slice(pointer >> 2, (pointer >> 2) + frames);
+    const samples = HEAPF32.slice(pointer >> 2, (pointer >> 2) + frames);
+    audio.framesPlayed += frames;
+    for (const sample of samples) audio.peak = Math.max(audio.peak, Math.abs(sample));
+    return samples;
   }
 
   function startAudio() {
@@ -164,7 +167,7 @@ var zarnPage = (function() {
     const AudioContextClass = window.AudioContext || window.webkitAudioContext;
     if (!AudioContextClass) return;
     const context = new AudioContextClass({latencyHint: 'interactive'});
-    audio = {context: context, node: null};
+    audio = {context: context, node: null, framesPlayed: 0, peak: 0};
     _zarn_web_open_audio(context.sampleRate, performance.now());
     if (controls.mute.checked) context.suspend();
     const useScriptProcessor = () => {
@@ -296,6 +299,9 @@ var zarnPage = (function() {
       firstDrawAt: firstDrawAt,
       exitCode: exitCode,
       audio: audio === null ? 'closed' : audio.context.state,
+      // The samples the speaker gave the audio output so far, and their peak.
+      audioFrames: audio === null ? 0 : audio.framesPlayed,
+      audioPeak: audio === null ? 0 : audio.peak,
       canvasWidth: canvas.width,
       canvasHeight: canvas.height,
     };

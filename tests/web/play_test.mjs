@@ -159,8 +159,14 @@ try {
 
   await page.keyboard.press('c');
   await waitFor('Copyright by');
-  const audio = (await page.evaluate(() => window.zarnState())).audio;
-  check(audio !== 'closed', `the first key opens the audio (it is ${audio})`);
+  // The first key opens the audio, and its click, the first tone, is heard.
+  try {
+    await page.waitForFunction(() => window.zarnState().audioPeak > 0, {timeout: kTimeout});
+  } catch {
+    const {audio, audioFrames} = await page.evaluate(() => window.zarnState());
+    failures.push(`the click after the first key is not heard (audio ${audio}, ${audioFrames} ` +
+        'frames played)');
+  }
   await page.keyboard.press('x');
   await waitFor('< Press any key. >');
   await page.keyboard.press(' ');
