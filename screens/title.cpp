@@ -21,6 +21,10 @@ constexpr int kPromptToneHz = 400;
 constexpr int kPromptToneMs = 99;
 constexpr int kFramePauseMs = 90;
 
+// Where the key prompt stands on the bottom row, on the title and under the
+// instructions alike.
+constexpr int kKeyPromptColumn = 32;
+
 constexpr int kTitleBoxWidth = 24;
 
 constexpr std::array<char, kTitleBoxWidth> Bar(char halfBlock) {
@@ -67,7 +71,7 @@ void AnimateTitle() {
     if (frame == kPromptFrame) {
       StartTone(kPromptToneHz);
       SetForeground(kBlinkingWhite, kBlinkingWhite);
-      MoveCursor(32, 25);
+      MoveCursor(kKeyPromptColumn, kScreenRows);
       WriteText(kTitleKeyPrompt);
       Pause(kPromptToneMs);
       StopTone();
@@ -109,7 +113,7 @@ void ShowInstructions() {
     if (line.endsWithLineBreak) WriteLineBreak();
   }
   SetForeground(kBlack, kLightGrey);
-  MoveCursor(32, 25);
+  MoveCursor(kKeyPromptColumn, kScreenRows);
   WriteText(kTitleKeyPrompt);
   do {
     RandomBelow(32767);

@@ -9,6 +9,7 @@
 #include "console/primitives.h"
 #include "game/game_state.h"
 #include "tests/game_fixture.h"
+#include "tests/screen_checks.h"
 
 namespace game_test {
 namespace {
@@ -132,8 +133,7 @@ TEST_P(BoardCells, EveryCellHoldsItsCharacterAndColours) {
   EXPECT_EQ(board.overscanColour, colour ? 5 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Board, BoardCells, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Colour" : "Monochrome"; });
+INSTANTIATE_TEST_SUITE_P(Board, BoardCells, ::testing::Bool(), DisplayName);
 
 struct CounterCase {
   int value;

@@ -8,6 +8,7 @@
 #include "console/primitives.h"
 #include "game/game_state.h"
 #include "tests/game_fixture.h"
+#include "tests/screen_checks.h"
 
 namespace game_test {
 namespace {
@@ -155,8 +156,7 @@ TEST_P(EndScreen, ShowsHeadlineRankReferencesAndPromptInTheirPlacesAndColours) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EndOfGame, EndScreen, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Colour" : "Monochrome"; });
+INSTANTIATE_TEST_SUITE_P(EndOfGame, EndScreen, ::testing::Bool(), DisplayName);
 
 }  // namespace
 }  // namespace game_test

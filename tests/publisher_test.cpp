@@ -274,10 +274,7 @@ TEST_P(CatalogueTest, ListsTheProgramsAndEndsWithoutWaiting) {
   EXPECT_EQ(screen.overscanColour, GetParam() ? 0 : 4) << "a monochrome border is left alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, CatalogueTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return info.param ? "Colour" : "Monochrome";
-                         });
+INSTANTIATE_TEST_SUITE_P(Displays, CatalogueTest, ::testing::Bool(), DisplayName);
 
 TEST(Publisher, QOnTheOrderingScreenAfterTheInstructionsEndsTheProgramBeforeTheBoard) {
   HeadlessRun run;

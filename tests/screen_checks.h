@@ -11,6 +11,11 @@
 
 #include "console/screen.h"
 
+// Names a case run on both kinds of display.
+inline std::string DisplayName(const ::testing::TestParamInfo<bool>& info) {
+  return info.param ? "Colour" : "Monochrome";
+}
+
 inline Attribute Colours(int foreground, int background, bool blink = false) {
   return Attribute::Of(foreground, background, blink);
 }

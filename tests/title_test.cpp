@@ -283,10 +283,7 @@ TEST_P(TitleTest, TheInstructionsScreenStandsInItsRowsAndColours) {
   EXPECT_EQ(screen.window.Height(), kScreenRows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, TitleTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return info.param ? "Colour" : "Monochrome";
-                         });
+INSTANTIATE_TEST_SUITE_P(Displays, TitleTest, ::testing::Bool(), DisplayName);
 
 TEST(Title, TheKeyThatEndsTheAnimationDoesNotAlsoEndTheInstructions) {
   HeadlessRun run;
