@@ -108,7 +108,7 @@ const QuestionVolume kVolumeOne = {{
     // 21
     {"In \"Zarn\", what is the lift cage inside every Post called",
      "",
-     {"The Drop", "The Cage", "The Shaft", "The Climb"},
+     {"The Drop", "The Spindle", "The Shaft", "The Climb"},
      "Goods as well as people go up and down the Post in it"},
     // 22
     {"Who composed the theme music of \"Zarn\"",
@@ -233,7 +233,7 @@ const QuestionVolume kVolumeOne = {{
     // 46
     {"Complete the name of the episode:",
      "\"When the Sand _________\"",
-     {"Falls", "Runs Out", "Stands Still", "Turns Black"},
+     {"Shifts", "Runs Out", "Settles", "Stops"},
      "In this second-season finale Ferrand is poisoned at a hearing"},
     // 47
     {"Answer yes or no:",
@@ -248,13 +248,13 @@ const QuestionVolume kVolumeOne = {{
     // 49
     {"What is a world said to be when it has been cut off from the rest of the",
      "Wending, so that no ship can reach it by line",
-     {"Adrift", "Unposted", "Unmoored", "Fallen"},
+     {"Unlined", "Unposted", "Unmoored", "Unreeled"},
      "Only a slow ship's boat such as the Mayfly can still reach it"},
     // 50
     {"Did \"Zarn\" run for three seasons or for four",
      "",
      {"Three", "Four", "", ""},
-     "Keeling planned four seasons from the start, and wrote the finale as an end"},
+     "Keeling planned four seasons and wrote the finale as their ending"},
     // 51
     {"Clerk Linacre has written the Roll of every hearing for ________ years,",
      "in a shorthand of his own that only he can read at speed",
@@ -456,8 +456,8 @@ const QuestionVolume kVolumeOne = {{
      {"A year's Rolls of the court", "The Magistrate's Glass", "A trader's cargo of grain", "Lanterns for the winter halls"},
      "It is the second episode of the third season"},
     // 91
-    {"In \"Harvest Witnesses\", who are the only people who saw the crime that",
-     "the court must hear on Sheaf",
+    {"In \"Harvest Witnesses\", who are the only people who saw the crime in the",
+     "case that the court hears on Sheaf",
      {"Seven farm hands", "A pair of jurors", "The Linden's own crew", "Seven children"},
      "Sheaf is a world of wheat farms"},
     // 92
