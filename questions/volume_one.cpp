@@ -71,7 +71,7 @@ const QuestionVolume kVolumeOne = {{
      {"Elspeth Dunmore", "Margery Lusk", "Imogen Lusk", "Shanti Roebuck"},
      "Venn rides with the Linden in \"Venn's Last Round\""},
     // 14
-    {"How many worlds are joined by the Posts of the Wending",
+    {"How many worlds make up the Wending",
      "",
      {"Fourteen", "Seven", "Eleven", "Sixty"},
      "Sleeper ships brought the first settlers four centuries before the story"},
@@ -249,7 +249,7 @@ const QuestionVolume kVolumeOne = {{
     {"What is a world said to be when it has been cut off from the rest of the",
      "Wending, so that no ship can reach it by line",
      {"Unlined", "Unposted", "Unmoored", "Unreeled"},
-     "Only a slow ship's boat such as the Mayfly can still reach it"},
+     "Only a new Post, raised from the ground, can join it to the rest again"},
     // 50
     {"Did \"Zarn\" run for three seasons or for four",
      "",
