@@ -131,3 +131,27 @@ TEST(FrameWriter, ABlankKeepsTheForegroundAndTheBlinkThatAreSet) {
   writer.Put(ruled);
   EXPECT_EQ(writer.Take(), "<0,0><0><K><f1><b2>a <b3> <0><U><f7><b3> ");
 }
+
+// A long run of blanks is erased in the background set, where the terminal
+// erases with it; a short one, or one the terminal would erase in its own
+// background, is written.
+TEST(FrameWriter, LongRunsOfBlanksAreErasedWhereTheTerminalKeepsTheirBackground) {
+  TerminalStrings strings = ReadableStrings();
+  strings.right = [](int count) { return "<R" + std::to_string(count) + ">"; };
+  strings.erase = [](int count) { return "<X" + std::to_string(count) + ">"; };
+  strings.erasesWithBackground = true;
+  FrameWriter writer(strings);
+  const CellLook blank = Look(' ', 7, 4);
+  EXPECT_TRUE(writer.Erases(blank, 12));
+  EXPECT_FALSE(writer.Erases(blank, 11));
+  EXPECT_FALSE(writer.Erases(Look('a', 7, 4), 20));
+  writer.MoveTo(2, 0);
+  writer.Erase(blank, 40);
+  writer.MoveTo(2, 40);
+  writer.Put(Look('a', 7, 4));
+  EXPECT_EQ(writer.Take(), "<2,0><0><f7><b4><X40><R40>a");
+
+  strings.erasesWithBackground = false;
+  EXPECT_FALSE(writer.Erases(blank, 40));
+  EXPECT_TRUE(writer.Erases(Look(' ', -1, -1), 40));
+}

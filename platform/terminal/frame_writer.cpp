@@ -13,6 +13,8 @@ void FrameWriter::MoveTo(int row, int column) {
   if (!strings_.movesWithAttributes && attributesSet) Reset();
   if (row == row_ && column + 1 == column_ && !strings_.left.empty()) {
     out_ += strings_.left;
+  } else if (row == row_ && column > column_ && column_ >= 0 && strings_.right) {
+    out_ += strings_.right(column - column_);
   } else {
     out_ += strings_.moveTo(row, column);
   }
@@ -51,15 +53,44 @@ void FrameWriter::SetAttributes(const CellLook& look) {
   attributes_.glyph = Glyph{U' ', lineDrawing};
 }
 
+namespace {
+
+// A blank shows only its background.
+bool IsBlank(const CellLook& look) {
+  return look.glyph == Glyph{} && !look.underline && !look.reverse;
+}
+
+// An erase costs its sequence and a move past it: shorter runs are written.
+constexpr int kShortestErase = 12;
+
+}  // namespace
+
+bool FrameWriter::Erases(const CellLook& look, int count) const {
+  return count >= kShortestErase && strings_.erase && IsBlank(look) &&
+         (strings_.erasesWithBackground || look.background < 0);
+}
+
+void FrameWriter::Erase(const CellLook& look, int count) {
+  SetBlankAttributes(look);
+  out_ += strings_.erase(count);
+}
+
+// A blank keeps whatever foreground, bold and blink are set.
+void FrameWriter::SetBlankAttributes(const CellLook& look) {
+  if (!attributesKnown_) {
+    SetAttributes(look);
+    return;
+  }
+  CellLook blank = look;
+  blank.foreground = attributes_.foreground;
+  blank.bold = attributes_.bold;
+  blank.blink = attributes_.blink;
+  SetAttributes(blank);
+}
+
 void FrameWriter::Put(const CellLook& look, bool lastColumn) {
-  // A blank shows only its background: it keeps whatever foreground, bold
-  // and blink are set.
-  if (attributesKnown_ && look.glyph == Glyph{} && !look.underline && !look.reverse) {
-    CellLook blank = look;
-    blank.foreground = attributes_.foreground;
-    blank.bold = attributes_.bold;
-    blank.blink = attributes_.blink;
-    SetAttributes(blank);
+  if (IsBlank(look)) {
+    SetBlankAttributes(look);
   } else {
     SetAttributes(look);
   }

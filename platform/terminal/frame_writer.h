@@ -17,8 +17,13 @@
 struct TerminalStrings {
   std::function<std::string(int row, int column)> moveTo;  // counted from 0
   std::string left;                                        // one cell left
-  bool movesWithAttributes = true;                         // moves are safe with attributes set
-  std::string reset;                                       // all attributes and colours off
+  std::function<std::string(int count)> right;             // cells right
+  // Blanks from the cursor on, which stays; in the background set when the
+  // terminal erases with it, else in the terminal's own.
+  std::function<std::string(int count)> erase;
+  bool erasesWithBackground = false;
+  bool movesWithAttributes = true;  // moves are safe with attributes set
+  std::string reset;                // all attributes and colours off
   std::function<std::string(int colour)> foreground;
   std::function<std::string(int colour)> background;
   std::string bold;
@@ -42,6 +47,10 @@ class FrameWriter {
   // The cell's glyph with its look, at the cursor, which moves on; in the
   // terminal's last column its place is not known afterwards.
   void Put(const CellLook& look, bool lastColumn = false);
+  // Whether `count` cells like `look` can be erased rather than written,
+  // and erases them from the cursor, which stays.
+  bool Erases(const CellLook& look, int count) const;
+  void Erase(const CellLook& look, int count);
   // Every attribute off.
   void Reset();
   // A sequence that moves nothing and sets no attribute.
@@ -55,6 +64,7 @@ class FrameWriter {
 
  private:
   void SetAttributes(const CellLook& look);
+  void SetBlankAttributes(const CellLook& look);
 
   const TerminalStrings& strings_;
   std::string out_;

@@ -185,6 +185,13 @@ void CursesTerminal::Start(const TerminalOptions& options) {
     return Expanded(tiparm(Capability("cup"), row, column));
   };
   strings_.left = CapabilityText("cub1");
+  if (const char* right = Capability("cuf")) {
+    strings_.right = [right](int count) { return Expanded(tiparm(right, count)); };
+  }
+  if (const char* erase = Capability("ech")) {
+    strings_.erase = [erase](int count) { return Expanded(tiparm(erase, count)); };
+  }
+  strings_.erasesWithBackground = Flag("bce");
   strings_.movesWithAttributes = Flag("msgr");
   strings_.reset = CapabilityText("sgr0");
   if (look_.colours != TerminalColours::kNone) {
@@ -208,7 +215,9 @@ void CursesTerminal::Start(const TerminalOptions& options) {
       [this](char32_t character) { return utf8_ || LocaleEncodes(character); },
       [lineDrawingPairs](char vt100) { return LineDrawingLetter(lineDrawingPairs, vt100); });
 
-  TakeTerminal(STDOUT_FILENO, shellModes_, LeavingBytes());
+  // Without an alternate screen a dying program's shell prompt comes on a
+  // line of its own.
+  TakeTerminal(STDOUT_FILENO, shellModes_, LeavingBytes() + (alternateScreen_ ? "" : "\r\n"));
   TakeModes();
   EnterScreen();
   FollowSize();
@@ -445,16 +454,35 @@ void CursesTerminal::DrawScreen(bool everything) {
       continue;
     }
     const int terminalRow = placement_.originRow + row - 1;
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      const CellLook look = LookOfCell(shown_, column, row, glyphs_, look_);
-      CellLook& drawn = drawn_[(row - 1) * kScreenColumns + (column - 1)];
-      if (!everything && look == drawn) continue;
-      drawn = look;
-      const int terminalColumn = placement_.originColumn + column - 1;
+    CellLook* const drawn = &drawn_[(row - 1) * kScreenColumns];
+    std::array<CellLook, kScreenColumns> looks;
+    std::array<bool, kScreenColumns> changed;
+    for (int index = 0; index < kScreenColumns; ++index) {
+      looks[index] = LookOfCell(shown_, index + 1, row, glyphs_, look_);
+      changed[index] = everything || !(looks[index] == drawn[index]);
+    }
+    for (int index = 0; index < kScreenColumns; ++index) {
+      if (!changed[index]) continue;
+      const int terminalColumn = placement_.originColumn + index;
+      // A run of changed blanks alike is erased in one go.
+      int end = index + 1;
+      while (end < kScreenColumns && changed[end] &&
+             looks[end].background == looks[index].background &&
+             writer_.Erases(looks[end], kScreenColumns)) {
+        ++end;
+      }
+      if (writer_.Erases(looks[index], end - index)) {
+        writer_.MoveTo(terminalRow, terminalColumn);
+        writer_.Erase(looks[index], end - index);
+        std::copy(looks.begin() + index, looks.begin() + end, drawn + index);
+        index = end - 1;
+        continue;
+      }
+      drawn[index] = looks[index];
       const bool lastColumn = terminalColumn == columns_ - 1;
       if (lastColumn && terminalRow == rows_ - 1 && !writesLastCell_) continue;
       writer_.MoveTo(terminalRow, terminalColumn);
-      writer_.Put(look, lastColumn);
+      writer_.Put(looks[index], lastColumn);
     }
   }
   lookedAt_ = shown_;

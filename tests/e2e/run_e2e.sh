@@ -365,16 +365,18 @@ case_unknown_size() {
   expect_status 255
 }
 
-# With --no-flash nothing blinks: the board's blinking cells are steady.
+# With --no-flash nothing blinks: the triangles around the ordering
+# screen's key prompt are steady.
 case_no_flash() {
   local flag
   for flag in "" --no-flash; do
     start_server 80 25 "$work/pane" "$work" "$program" $flag
-    play_to_board
+    play_to_ordering
+    text_at 32 25 "► PRESS ANY KEY. ◄" || fail "no triangles around the key prompt"
     if [[ -z $flag ]]; then
-      screen_with_colours | grep -qF $'\e[5m' || fail "nothing blinks on the board"
+      screen_with_colours | grep -qF $'\e[5m' || fail "the key prompt's triangles do not blink"
     else
-      screen_with_colours | grep -qF $'\e[5m' && fail "--no-flash: the board blinks"
+      screen_with_colours | grep -qF $'\e[5m' && fail "--no-flash: the key prompt blinks"
     fi
     keys C-c
     expect_status 255
