@@ -103,7 +103,7 @@ const QuestionVolume kVolumeOne = {{
     // 20
     {"What does the court do in \"The Witness Who Slept\"",
      "",
-     {"It waits for the dawn", "It hears the case without her", "It sends the case to Haskett", "It lets the jury decide alone"},
+     {"It waits for the dawn", "It hears the case without her", "It comes back on the next Round", "It reads her old words from a Roll"},
      "For the only time in the series the Round runs late"},
     // 21
     {"In \"Zarn\", what is the lift cage inside every Post called",
@@ -311,10 +311,10 @@ const QuestionVolume kVolumeOne = {{
      {"High Justice of Haskett", "Master of the Shoal", "Governor of Dunnock", "Keeper of the Posts"},
      "The episode closes the third season"},
     // 62
-    {"Where did Ottilie Zarn hold the first hearings under the Code",
-     "Hint: it stood on Haskett.",
-     {"In the Archive of Haskett", "At the foot of the first Post", "Under a linden tree", "On the black shore"},
-     "The court ship is named after it; \"The First Hearing\" shows those days"},
+    {"What became of the linden tree under which Zarn held the first hearings",
+     "Hint: it fell in a storm.",
+     {"Its seeds were sown on every world", "Its wood became the first Reel", "Its wood panels the Long Room", "Its wood made the Magistrate's chair"},
+     "The court ship is named after it; \"The First Hearing\" shows it standing"},
     // 63
     {"What do the fans of the series call themselves",
      "",
@@ -446,10 +446,10 @@ const QuestionVolume kVolumeOne = {{
      {"Two meters", "Thirty centimeters", "Three meters", "Twelve meters"},
      "It was filmed from different sides so that each Post looked new"},
     // 89
-    {"Late in the fourth season Fulke Mott is brought to trial at last. Which",
-     "court hears his case",
-     {"The High Bench of Haskett", "A jury of the Shoal", "A court of Sheaf", "The court of the Linden"},
-     "The episode is \"Mott in the Long Room\""},
+    {"In \"Mott in the Long Room\" Fulke Mott is brought to trial at last. Whose",
+     "testimony against him decides the case",
+     {"Lalita Pardoe's", "Constance Venn's", "Wynne Treloar's", "Jonah Quenby's"},
+     "Mott receives his sentence in the very next episode"},
     // 90
     {"What is stolen in \"Thieves at the Post\"",
      "",

@@ -261,7 +261,7 @@ void FillShapes(ShapesTexts& texts) {
   SetEntry(texts, 47, "Is the Linden a new ship", "", {"Yes", "No", "", ""},
            "She is the oldest ship still casting");
   SetEntry(texts, 50, "Which is the ship's courtroom", "",
-           {"The Roll Room", "The Long Room", "", ""}, "It is panelled in real linden wood");
+           {"The Roll Room", "The Long Room", "", ""}, "It is paneled in linden wood");
   for (int index = 0; index < kQuestionCount; ++index) {
     texts.volume[index] = {texts.line1[index],
                            texts.line2[index],
