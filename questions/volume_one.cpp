@@ -313,7 +313,7 @@ const QuestionVolume kVolumeOne = {{
     // 62
     {"What became of the linden tree under which Zarn held the first hearings",
      "Hint: it fell in a storm.",
-     {"Its seeds were sown on every world", "Its wood became the first Reel", "Its wood panels the Long Room", "Its wood made the Magistrate's chair"},
+     {"Its seeds were sown on every world", "Its wood became the first Reel", "Its wood panels the Long Room", "Its wood was sold to pay for a Post"},
      "The court ship is named after it; \"The First Hearing\" shows it standing"},
     // 63
     {"What do the fans of the series call themselves",
@@ -473,7 +473,7 @@ const QuestionVolume kVolumeOne = {{
     // 94
     {"By a rule of Ottilie Zarn that no judge may sit higher than the accused,",
      "what does Ferrand sit on in the Long Room",
-     {"A cushion on the floor", "A high stool of linden wood", "A bench shared with the jury", "A plain kitchen chair"},
+     {"A cushion on the floor", "A stool of linden wood", "A bench shared with the jury", "A plain kitchen chair"},
      "The rule is the fourth article of the Code"},
     // 95
     {"How long does it take the Mayfly to reach the ground and come back",
