@@ -4,6 +4,7 @@
 #include "console/primitives.h"
 #include "game/program.h"
 #include "questions/question_bank.h"
+#include "screens/title.h"
 
 namespace {
 
@@ -49,6 +50,26 @@ void HeadlessRun::Run(const std::function<void()>& body) {
 int RunWholeProgram(HeadlessRun& run) {
   run.Run([] { RunProgram(); });
   return run.exitCode;
+}
+
+Screen TitleAtItsPrompt(std::uint32_t seed) {
+  HeadlessRun run;
+  Screen title;
+  bool shown = false;
+  run.keys().RespondWith([&](ScriptedKeyboard& keys, Micros nowMs) {
+    if (!shown && ConsoleScreen().At(32, kScreenRows).character != ' ') {
+      title = ConsoleScreen();
+      shown = true;
+      keys.Type(nowMs, "x");
+    } else if (shown) {
+      keys.Type(nowMs + 1000, "y");
+    }
+  });
+  run.Run([seed] {
+    SeedRandom(seed);
+    ShowTitle();
+  });
+  return title;
 }
 
 std::string Text(const Screen& screen, int row, int from, int to) {

@@ -2,6 +2,7 @@
 
 // Runs the program, or one stage of it, on the scripted platform.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -46,6 +47,10 @@ struct HeadlessRun {
 
 // The whole program from its entry to Terminate.
 int RunWholeProgram(HeadlessRun& run);
+
+// The title as it stands once its animation has shown the key prompt, the
+// random generator seeded with `seed`.
+Screen TitleAtItsPrompt(std::uint32_t seed);
 
 // A row's characters, columns from..to inclusive, as code-page-437 bytes.
 std::string Text(const Screen& screen, int row, int from = 1, int to = kScreenColumns);

@@ -13,12 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "console/colour_cycler.h"
 #include "console/console.h"
 #include "console/palette.h"
 #include "console/primitives.h"
 #include "platform/pixels/png_image.h"
-#include "screens/title.h"
 #include "tests/game_fixture.h"
 #include "tests/harness.h"
 
@@ -82,28 +80,6 @@ Screen Board(bool colour) {
   return game_test::FirstQuestionBoard(colour, 7, &game_test::ShapesVolume());
 }
 
-// The title as it stands once its animation has ended, the key prompt
-// blinking below the logo.
-Screen TitleWithPrompt() {
-  HeadlessRun run;
-  Screen title;
-  bool cut = false;
-  run.keys().RespondWith([&](ScriptedKeyboard& keys, Micros nowMs) {
-    if (!cut && ConsoleScreen().At(32, 25).character != ' ') {
-      title = ConsoleScreen();
-      cut = true;
-      keys.Type(nowMs, "x");
-    } else if (cut) {
-      keys.Type(nowMs + 1000, "y");
-    }
-  });
-  run.Run([] {
-    SeedRandom(20261222);
-    ShowTitle();
-  });
-  return title;
-}
-
 TEST(GoldenImage, BoardInColourWithItsBorder) {
   CompareWithGolden("board_colour", Rendered(Board(true), kShownPhase));
 }
@@ -113,7 +89,7 @@ TEST(GoldenImage, BoardOnAMonochromeMonitor) {
 }
 
 TEST(GoldenImage, TitleInBothBlinkPhases) {
-  const Screen title = TitleWithPrompt();
+  const Screen title = TitleAtItsPrompt(20261222);
   ASSERT_TRUE(title.At(32, 25).attribute.Blink()) << "the prompt should blink";
   CompareWithGolden("title_blink_shown", Rendered(title, kShownPhase));
   CompareWithGolden("title_blink_hidden", Rendered(title, kTextHiddenPhase));

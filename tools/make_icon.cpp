@@ -11,40 +11,15 @@
 #include <fstream>
 #include <string>
 
-#include "console/colour_cycler.h"
 #include "console/console.h"
-#include "console/primitives.h"
 #include "platform/pixels/png_image.h"
 #include "platform/pixels/vga_renderer.h"
-#include "screens/title.h"
 #include "tests/harness.h"
 
 namespace {
 
 bool IsBlock(std::uint8_t character) {
   return character >= 219 && character <= 223;
-}
-
-Screen TitleAtItsEnd() {
-  HeadlessRun run;
-  Screen title;
-  bool cut = false;
-  run.keys().RespondWith([&](ScriptedKeyboard& keys, Micros nowMs) {
-    if (!cut && ConsoleScreen().At(32, 25).character != ' ') {
-      title = ConsoleScreen();
-      cut = true;
-      keys.Type(nowMs, "x");
-    } else if (cut) {
-      keys.Type(nowMs + 1000, "y");
-    }
-  });
-  run.Run([] {
-    colourDisplay = true;
-    SeedRandom(1);
-    recentColours = {15, 15, 15, 1};
-    ShowTitle();
-  });
-  return title;
 }
 
 }  // namespace
@@ -55,7 +30,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int size = std::stoi(argv[1]);
-  const Screen title = TitleAtItsEnd();
+  const Screen title = TitleAtItsPrompt(1);
 
   // The first run of rows holding the logo's block characters is its first
   // word; its box of cells is the icon's picture.
