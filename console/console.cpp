@@ -1,32 +1,58 @@
 #include "console/console.h"
 
+#include <algorithm>
+
 namespace {
+
+// The naive baseline the benchmarks measure against is this file built with
+// ZARN_NAIVE_BASELINE=1: polls that never sleep, and every change shown at
+// once.
+#ifndef ZARN_NAIVE_BASELINE
+#define ZARN_NAIVE_BASELINE 0
+#endif
+constexpr bool kNaive = ZARN_NAIVE_BASELINE;
+
+// Presents are a frame apart at least: 70 a second, as the PC's screen
+// refreshed, so that a loop of 15 ms steps has every step shown.
+constexpr Micros kFrameInterval = kNaive ? 0 : 14'286;
+// With --no-flash the presents of an animating screen are this far apart at
+// least, so that nothing on it changes more than three times a second.
+constexpr Micros kNoFlashInterval = 333'334;
 
 Screen screen;
 Platform* platform = nullptr;
 // The key code of a key without a character, read as kEscape and waiting to
 // be read next.
 int pendingKeyCode = -1;
+bool noFlash = false;
+
+// The screen is shown when the game waits, not as it writes: a loop's pass
+// is whole once it pauses or polls with a sleep, and a tone shows what was
+// written before it sounds.
 bool presentDue = false;
-Micros lastPresent = -kFrameInterval;
+Micros lastPresent = 0;
 // Set at the start and when a key arrives, as the player then looks for the
-// screen's answer: the next wait that sleeps shows the screen at once, due or
-// not. Polls that do not sleep leave it set, so the answer is drawn first.
-bool showAtNextSleep = true;
-// Busy-waiting loops poll with no pause between polls; after this many such
-// polls a poll sleeps a slice, so the loop still runs but costs no CPU, and
-// once a loop has polled about a second it is a screen waiting for the
-// player: its polls then sleep until the next frame. A key ends any sleep at
-// once, so the sleeps bound only how often the loop runs, and each wake-up
-// costs the process far more than its loop's work.
+// screen's answer: the next present is made at once, however soon after the
+// last one.
+bool presentAtOnce = true;
+
+// Busy-waiting loops poll with no pause between polls. After a few polls in
+// a row, a poll sleeps: a loop that changes the screen between polls is given
+// a step every other frame; a loop that changes nothing sleeps in slices,
+// and once it has changed nothing for a while it is a screen waiting for the
+// player: it rests, a pass a second, so that what it draws per pass still
+// grows with the player's time (the platform wakes for its own needs, such
+// as a blink, without waking the loop). A key or the break ends any sleep at
+// once, so the sleeps bound only how often the loop runs.
 constexpr int kPollsBeforeSleep = 4;
-constexpr Micros kPollSlice = ZARN_NAIVE_BASELINE ? 0 : 7'000;
-constexpr int kPollsBeforeFrameSleeps = kPollsBeforeSleep + 150;
-// A loop that changes the screen between polls has no pace of its own: it
-// is given a step every other frame, which keeps its change continual at half
-// the presents of a step a frame (each present is a few terminal writes).
-constexpr Micros kChangingLoopStep = 2 * kFrameInterval;
+constexpr Micros kPollSlice = 7'000;
+constexpr Micros kQuietBeforeRest = 200'000;
+constexpr Micros kRestingPass = 1'000'000;
+constexpr Micros kChangingLoopStep = 33'333;
 int pollsWithoutWait = 0;
+bool changedSincePoll = false;
+Micros quietSince = -1;  // the first poll of a run of polls that found nothing changed
+
 std::uint32_t randomState = 1;
 
 Micros Now() {
@@ -36,48 +62,13 @@ Micros Now() {
 void PresentNow() {
   platform->terminal.Present(screen);
   presentDue = false;
+  presentAtOnce = false;
   lastPresent = Now();
 }
 
-// A present starts a frame, in which the screen is shown no more.
-bool FrameShown() {
-  return Now() - lastPresent < kFrameInterval;
-}
-
-Micros NextFrame() {
-  return lastPresent + kFrameInterval;
-}
-
-void PresentIfDue(bool aboutToSleep = false) {
-  if (aboutToSleep && showAtNextSleep) {
-    showAtNextSleep = false;
-    if (presentDue) PresentNow();
-    return;
-  }
-  if (presentDue && !FrameShown()) PresentNow();
-}
-
-// Sleeps until the deadline, or until a key waits when wakeOnKey is set,
-// presenting a changed screen in the next frame: a sleep longer than a frame
-// wakes for it when that frame begins, a shorter one shows it as it ends
-// rather than wake twice (a loop of 15 ms steps shows every other step).
-bool WaitUntil(Micros deadline, bool wakeOnKey) {
-  for (;;) {
-    PresentIfDue(Now() < deadline);
-    Micros until = deadline;
-    if (presentDue && deadline - Now() > kFrameInterval) until = NextFrame();
-    bool keyWaiting = false;
-    if (wakeOnKey) {
-      keyWaiting = platform->keyboard.WaitForKey(until);
-    } else {
-      platform->clock.SleepUntil(until);
-    }
-    if (keyWaiting || Now() >= deadline) {
-      PresentIfDue();
-      if (keyWaiting) showAtNextSleep = true;
-      return keyWaiting;
-    }
-  }
+Micros EarliestPresent() {
+  if (presentAtOnce) return 0;
+  return lastPresent + (noFlash ? kNoFlashInterval : kFrameInterval);
 }
 
 void CheckBreak() {
@@ -88,25 +79,50 @@ void CheckBreak() {
   Terminate(255);
 }
 
+// Sleeps until the deadline, or until a key waits when wakeOnKey is set;
+// the break ends it at once. A changed screen is shown before the sleep, or
+// as soon during it as it may be; a wait that is only a look (its deadline
+// has come) shows nothing, as the pass it belongs to goes on.
+bool WaitUntil(Micros deadline, bool wakeOnKey) {
+  for (;;) {
+    if (Now() >= deadline) return wakeOnKey && platform->keyboard.WaitForKey(deadline);
+    if (presentDue && Now() >= EarliestPresent()) PresentNow();
+    const Micros until = presentDue ? std::min(deadline, EarliestPresent()) : deadline;
+    if (wakeOnKey) {
+      if (platform->keyboard.WaitForKey(until)) {
+        presentAtOnce = true;
+        return true;
+      }
+    } else {
+      platform->clock.SleepUntil(until);
+      CheckBreak();
+    }
+  }
+}
+
 // Every screen change goes through here: the break check, then the change.
 template <typename Change>
 void ChangeScreen(Change change) {
   CheckBreak();
   change();
   presentDue = true;
-  PresentIfDue();
+  changedSincePoll = true;
+  if (kNaive) PresentNow();
 }
 
 }  // namespace
 
-void OpenConsole(Platform& newPlatform) {
+void OpenConsole(Platform& newPlatform, bool holdFlashes) {
   platform = &newPlatform;
   screen = Screen{};
   pendingKeyCode = -1;
+  noFlash = holdFlashes;
   presentDue = false;
-  lastPresent = Now() - kFrameInterval;
-  showAtNextSleep = true;
+  lastPresent = Now();
+  presentAtOnce = true;
   pollsWithoutWait = 0;
+  changedSincePoll = false;
+  quietSince = -1;
 }
 
 void CloseConsole() {
@@ -174,14 +190,28 @@ void SetCursorLines(int startLine, int endLine) {
 bool KeyWaiting() {
   CheckBreak();
   if (pendingKeyCode >= 0) return true;
-  Micros deadline = Now();
-  if (++pollsWithoutWait > kPollsBeforeSleep) {
-    deadline += pollsWithoutWait > kPollsBeforeFrameSleeps ? kFrameInterval : kPollSlice;
-    if ((presentDue || FrameShown()) && lastPresent + kChangingLoopStep > deadline) {
-      deadline = lastPresent + kChangingLoopStep;
+  const Micros now = Now();
+  if (changedSincePoll) {
+    quietSince = -1;
+  } else if (quietSince < 0) {
+    quietSince = now;
+  }
+  changedSincePoll = false;
+  Micros deadline = now;
+  if (!kNaive && ++pollsWithoutWait > kPollsBeforeSleep) {
+    if (quietSince < 0) {
+      // The pass is whole: it is shown, and the loop's next step follows.
+      if (presentDue && now >= EarliestPresent()) PresentNow();
+      deadline = std::max(now, lastPresent + (noFlash ? kNoFlashInterval : kChangingLoopStep));
+    } else if (now - quietSince < kQuietBeforeRest) {
+      deadline = now + kPollSlice;
+    } else {
+      deadline = now + kRestingPass;
     }
   }
-  return WaitUntil(deadline, true);
+  const bool waiting = WaitUntil(deadline, true);
+  CheckBreak();
+  return waiting;
 }
 
 std::uint8_t ReadKeyChar() {
@@ -220,6 +250,7 @@ Micros WaitStart() {
 
 void StartTone(int hz) {
   if (hz < kLowestTone) return;
+  if (presentDue) PresentNow();
   platform->speaker.StartTone(hz, Now());
   lastWaitDeadline = WaitStart() + kToneChangeCost;
   platform->clock.SleepUntil(lastWaitDeadline);
@@ -232,6 +263,7 @@ void StopTone() {
 }
 
 void Pause(int milliseconds) {
+  CheckBreak();
   pollsWithoutWait = 0;
   lastWaitDeadline = WaitStart() + Micros{milliseconds} * 1000;
   WaitUntil(lastWaitDeadline, false);

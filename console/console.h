@@ -19,16 +19,9 @@ struct ProgramTerminated {
 // A tone change takes this long on the clock, as a speaker port write did on
 // the PC; it gives the refusal sweep's 491 changes about 0.1 s.
 inline constexpr Micros kToneChangeCost = 200;
-// The naive baseline the benchmarks measure against is built with this set:
-// polls that never sleep, and every change shown at once.
-#ifndef ZARN_NAIVE_BASELINE
-#define ZARN_NAIVE_BASELINE 0
-#endif
-// Presents happen at most this often, 60 times a second; the rest of the time
-// writes only change the screen value.
-inline constexpr Micros kFrameInterval = ZARN_NAIVE_BASELINE ? 0 : 16'667;
-
-void OpenConsole(Platform& platform);
+// With holdFlashes set (--no-flash), an animating screen is shown at most
+// three times a second; a screen that answers a key is still shown at once.
+void OpenConsole(Platform& platform, bool holdFlashes = false);
 void CloseConsole();
 const Screen& ConsoleScreen();
 

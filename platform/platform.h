@@ -43,7 +43,8 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual Micros Now() = 0;
-  // Sleeps until the deadline; input arriving meanwhile stays queued.
+  // Sleeps until the deadline, or until the break key is pressed; other
+  // input arriving meanwhile stays queued.
   virtual void SleepUntil(Micros deadline) = 0;
   // Microseconds since midnight, for seeding the random generator.
   virtual std::int64_t TimeOfDay() = 0;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "console/colour_cycler.h"
 #include "console/primitives.h"
@@ -53,7 +57,7 @@ TEST(ConsoleKeys, PauseKeepsKeysQueuedAndBusyPollingStillAdvancesTime) {
   });
   EXPECT_GE(keySeenAt, 1000);
   EXPECT_LT(keySeenAt, 1005);
-  EXPECT_GT(polls, 100);
+  EXPECT_GT(polls, 20);
 }
 
 TEST(ConsoleBreak, EndsAtTheNextWriteWithCaretCAndExitCode255) {
@@ -80,6 +84,28 @@ TEST(ConsoleBreak, EndsABlockingKeyRead) {
   EXPECT_EQ(run.exitCode, 255);
 }
 
+// A break while a screen polls for its key ends the program then, before
+// the click that a key would get; a break during a long pause ends it then.
+TEST(ConsoleBreak, EndsAPollingWaitAndAPauseAtOnceWithoutAClick) {
+  const std::function<void()> waits[] = {
+      [] {
+        while (!KeyWaiting()) {
+        }
+        Click();
+      },
+      [] { Pause(4000); },
+  };
+  for (const auto& wait : waits) {
+    HeadlessRun run;
+    run.keys().Break(1500);
+    run.Run(wait);
+    EXPECT_EQ(run.exitCode, 255);
+    EXPECT_EQ(run.scripted.clock.Now(), 1'500'000);
+    EXPECT_TRUE(std::none_of(run.tones().begin(), run.tones().end(),
+                             [](const ToneChange& tone) { return tone.hz != 0; }));
+  }
+}
+
 TEST(ConsoleTone, RequestsOf18HzOrLessChangeNothing) {
   HeadlessRun run;
   run.Run([] {
@@ -103,9 +129,32 @@ TEST(ConsolePresent, WritesReachTheTerminalAtMostOncePerFrame) {
       Pause(1);
     }
   });
-  // 1000 ms of writes give at most one present per 16 ms frame.
-  EXPECT_LE(run.scripted.terminal.presents, 1000 / 16 + 2);
-  EXPECT_GE(run.scripted.terminal.presents, 1000 / 17);
+  // 1000 ms of writes give at most one present per frame of the PC's 70 Hz,
+  // here one every 15 ms.
+  EXPECT_LE(run.scripted.terminal.presents, 1000 / 14 + 1);
+  EXPECT_GE(run.scripted.terminal.presents, 1000 / 15);
+}
+
+// What was written before a tone is shown when the tone starts, whenever the
+// last present was.
+TEST(ConsolePresent, ATonesStartShowsWhatWasWrittenBeforeIt) {
+  HeadlessRun run;
+  std::vector<std::pair<Micros, std::string>> shown;
+  run.scripted.terminal.onPresent = [&](const Screen& screen) {
+    shown.emplace_back(run.scripted.clock.Now(), Text(screen, 1, 1, 6));
+  };
+  run.Run([] {
+    WriteText("one");
+    Pause(5);
+    WriteText("two");
+    StartTone(500);
+    Pause(5);
+    StopTone();
+  });
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[0], (std::pair<Micros, std::string>{0, "one   "}));
+  EXPECT_EQ(shown[1], (std::pair<Micros, std::string>{5000, "onetwo"}));
+  EXPECT_EQ(run.tones().front(), (ToneChange{5000, 500}));
 }
 
 TEST(ConsoleRandom, RandomBelowStaysInRangeAndReachesEveryValue) {

@@ -283,6 +283,33 @@ TEST_P(TitleTest, TheInstructionsScreenStandsInItsRowsAndColours) {
   EXPECT_EQ(screen.window.Height(), kScreenRows);
 }
 
+// Each frame's border is shown together with that frame's logo colours,
+// never a new border over the logo of the frame before.
+TEST(Title, EveryFrameShownHasItsOwnBorderAndLogoColours) {
+  TitleRun title;
+  std::vector<Screen> shown;
+  title.run.scripted.terminal.onPresent = [&](const Screen& screen) {
+    if (title.cutMs < 0) shown.push_back(screen);
+  };
+  RunTitle(title, true, AtOrAfter(3000));
+  const std::vector<int> colours = CycleColours(4 * 40);
+  ASSERT_GE(shown.size(), 25u);
+  std::size_t nextFrame = 0;
+  for (std::size_t index = 1; index < shown.size(); ++index) {
+    const Screen& screen = shown[index];
+    const auto matches = [&](std::size_t frame) {
+      bool same = screen.overscanColour == colours[4 * frame];
+      for (int block = 0; block < 3; ++block) {
+        same = same && BlockForeground(screen, kLogoBlocks[block]) == colours[4 * frame + 1 + block];
+      }
+      return same;
+    };
+    while (4 * nextFrame + 3 < colours.size() && !matches(nextFrame)) ++nextFrame;
+    ASSERT_LT(4 * nextFrame + 3, colours.size()) << "present " << index << " mixes two frames";
+    ++nextFrame;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, TitleTest, ::testing::Bool(), DisplayName);
 
 TEST(Title, TheKeyThatEndsTheAnimationDoesNotAlsoEndTheInstructions) {

@@ -1,8 +1,11 @@
 #include "platform/headless/headless.h"
 
+#include <algorithm>
+
 void VirtualClock::SleepUntil(Micros deadline) {
   if (deadline == kForever) throw ScriptExhausted{};
-  AdvanceTo(deadline);
+  const auto nextBreak = breaks_.upper_bound(now_);
+  AdvanceTo(nextBreak == breaks_.end() ? deadline : std::min(deadline, *nextBreak));
 }
 
 void ScriptedKeyboard::Arrive() {
@@ -68,4 +71,5 @@ void ScriptedKeyboard::Press(Micros atMs, Key key) {
 
 void ScriptedKeyboard::Break(Micros atMs) {
   script_.push_back({atMs * 1000, true, {}});
+  clock_.BreakAt(atMs * 1000);
 }

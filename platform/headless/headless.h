@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,12 @@ class VirtualClock : public Clock {
     if (time > now_) now_ = time;
   }
   void SetTimeOfDay(std::int64_t micros) { timeOfDay_ = micros; }
+  // The times at which the scripted break key is pressed, which end a sleep.
+  void BreakAt(Micros time) { breaks_.insert(time); }
 
  private:
   Micros now_ = 0;
+  std::set<Micros> breaks_;
   std::int64_t timeOfDay_ = 12LL * 3600 * 1'000'000;
 };
 
@@ -90,8 +94,13 @@ class ToneLog : public Speaker {
 
 class CountingTerminal : public Terminal {
  public:
-  void Present(const Screen&) override { ++presents; }
+  void Present(const Screen& screen) override {
+    ++presents;
+    if (onPresent) onPresent(screen);
+  }
   int presents = 0;
+  // Called with every screen presented, for a test that looks at them.
+  std::function<void(const Screen&)> onPresent;
 };
 
 struct ScriptedPlatform {

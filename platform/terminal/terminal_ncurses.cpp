@@ -421,7 +421,7 @@ bool CursesTerminal::TakeBreak() {
 }
 
 void CursesTerminal::SleepUntil(Micros deadline) {
-  while (Now() < deadline) ReadInput(deadline);
+  while (Now() < deadline && !breakPressed_) ReadInput(deadline);
 }
 
 // --- Output ---------------------------------------------------------------
