@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
   }
   if (const std::optional<int> finished = RunCommandLine(commandLine.options, std::cout, std::cerr))
     return *finished;
+  SetNoFlash(commandLine.options.noFlash);
   return WantsWindow(commandLine.options) ? PlayInWindow(commandLine.options)
                                           : PlayInTerminal(commandLine.options);
 }

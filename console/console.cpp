@@ -38,7 +38,7 @@ bool presentAtOnce = true;
 
 // Busy-waiting loops poll with no pause between polls. After a few polls in
 // a row, a poll sleeps: a loop that changes the screen between polls is given
-// a step every other frame; a loop that changes nothing sleeps in slices,
+// 20 steps a second, each one shown; a loop that changes nothing sleeps in slices,
 // and once it has changed nothing for a while it is a screen waiting for the
 // player: it rests, a pass a second, so that what it draws per pass still
 // grows with the player's time (the platform wakes for its own needs, such
@@ -48,7 +48,7 @@ constexpr int kPollsBeforeSleep = 4;
 constexpr Micros kPollSlice = 7'000;
 constexpr Micros kQuietBeforeRest = 200'000;
 constexpr Micros kRestingPass = 1'000'000;
-constexpr Micros kChangingLoopStep = 33'333;
+constexpr Micros kChangingLoopStep = 50'000;
 int pollsWithoutWait = 0;
 bool changedSincePoll = false;
 Micros quietSince = -1;  // the first poll of a run of polls that found nothing changed
@@ -112,17 +112,20 @@ void ChangeScreen(Change change) {
 
 }  // namespace
 
-void OpenConsole(Platform& newPlatform, bool holdFlashes) {
+void OpenConsole(Platform& newPlatform) {
   platform = &newPlatform;
   screen = Screen{};
   pendingKeyCode = -1;
-  noFlash = holdFlashes;
   presentDue = false;
   lastPresent = Now();
   presentAtOnce = true;
   pollsWithoutWait = 0;
   changedSincePoll = false;
   quietSince = -1;
+}
+
+void SetNoFlash(bool hold) {
+  noFlash = hold;
 }
 
 void CloseConsole() {

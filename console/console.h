@@ -19,10 +19,12 @@ struct ProgramTerminated {
 // A tone change takes this long on the clock, as a speaker port write did on
 // the PC; it gives the refusal sweep's 491 changes about 0.1 s.
 inline constexpr Micros kToneChangeCost = 200;
-// With holdFlashes set (--no-flash), an animating screen is shown at most
-// three times a second; a screen that answers a key is still shown at once.
-void OpenConsole(Platform& platform, bool holdFlashes = false);
+void OpenConsole(Platform& platform);
 void CloseConsole();
+// With noFlash set (--no-flash), an animating screen is shown at most three
+// times a second; a screen that answers a key is still shown at once. It
+// holds from the call on, across consoles, until set again.
+void SetNoFlash(bool noFlash);
 const Screen& ConsoleScreen();
 
 void SelectTextMode(bool colour);

@@ -57,6 +57,7 @@ EMSCRIPTEN_KEEPALIVE int zarn_web_key(const char* key, const char* code, int mod
 
 EMSCRIPTEN_KEEPALIVE void zarn_web_settings(int noFlash, int tint) {
   webPlatform.ApplySettings({noFlash != 0, static_cast<Tint>(tint)});
+  SetNoFlash(noFlash != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void zarn_web_open_audio(int sampleRate, double openedAtMs) {

@@ -41,7 +41,7 @@ void WebPlatform::Wait(Micros deadline, bool wakeOnKey) {
 }
 
 void WebPlatform::SleepUntil(Micros deadline) {
-  while (Now() < deadline) Wait(deadline, false);
+  while (Now() < deadline && !breakPressed_) Wait(deadline, false);
 }
 
 bool WebPlatform::WaitForKey(Micros deadline) {
