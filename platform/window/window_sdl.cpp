@@ -153,7 +153,7 @@ void SdlWindow::Wait(Micros deadline, bool wakeOnKey) {
     SDL_Event event;
     while (sdl_->PollEvent(&event)) Handle(event);
     DrawIfChanged();
-    if (closed_ || (wakeOnKey && (!queued_.empty() || breakPressed_))) return;
+    if (closed_ || breakPressed_ || (wakeOnKey && !queued_.empty())) return;
     const Micros now = Now();
     if (now >= deadline) return;
     const Micros wait = std::min(deadline, phaseChange_) - now;
