@@ -64,21 +64,30 @@ std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path) {
   return samples;
 }
 
-TEST(SdlSpeaker, DiskDriverRecordsTheClickAtItsPitchAndLength) {
-  const std::filesystem::path path = TempPath("click");
+// What SDL's disk driver wrote while `play` played on a speaker that opened
+// it: 50 ms of silence first, 150 ms after.
+std::vector<std::int16_t> RecordedOnDisk(const std::string& name,
+                                         const std::function<void(SdlSpeaker&)>& play) {
+  const std::filesystem::path path = TempPath(name);
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-  Micros startedAt = 0;
-  Micros stoppedAt = 0;
   {
     SdlSpeaker speaker(kDefaultSpeakerLevel);
-    ASSERT_EQ(SettledState(speaker), SdlSpeaker::State::kPlaying);
+    EXPECT_EQ(SettledState(speaker), SdlSpeaker::State::kPlaying);
     SleepFor(50'000);
-    ClickOn(speaker, startedAt, stoppedAt);
+    play(speaker);
     SleepFor(150'000);
   }
-  const std::vector<std::int16_t> samples = ReadSamples(path);
+  std::vector<std::int16_t> samples = ReadSamples(path);
   std::filesystem::remove(path);
+  return samples;
+}
+
+TEST(SdlSpeaker, DiskDriverRecordsTheClickAtItsPitchAndLength) {
+  Micros startedAt = 0;
+  Micros stoppedAt = 0;
+  const std::vector<std::int16_t> samples =
+      RecordedOnDisk("click", [&](SdlSpeaker& speaker) { ClickOn(speaker, startedAt, stoppedAt); });
 
   ASSERT_GT(samples.size(), std::size_t{SdlSpeaker::kSampleRate / 10});
   const std::vector<MeasuredSound> sounds = FindSounds(samples, SdlSpeaker::kSampleRate);
@@ -98,23 +107,14 @@ TEST(SdlSpeaker, DiskDriverRecordsTheClickAtItsPitchAndLength) {
 // The device rests while silent; the click after a silence comes at its time
 // and at its full length, as the first one did.
 TEST(SdlSpeaker, DiskDriverKeepsTheTimingOfAClickAfterASilence) {
-  const std::filesystem::path path = TempPath("clicks");
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
   Micros firstAt = 0;
   Micros secondAt = 0;
   std::vector<Micros> stops(2);
-  {
-    SdlSpeaker speaker(kDefaultSpeakerLevel);
-    ASSERT_EQ(SettledState(speaker), SdlSpeaker::State::kPlaying);
-    SleepFor(50'000);
+  const std::vector<std::int16_t> samples = RecordedOnDisk("clicks", [&](SdlSpeaker& speaker) {
     ClickOn(speaker, firstAt, stops[0]);
     SleepFor(300'000);
     ClickOn(speaker, secondAt, stops[1]);
-    SleepFor(150'000);
-  }
-  const std::vector<std::int16_t> samples = ReadSamples(path);
-  std::filesystem::remove(path);
+  });
 
   const std::vector<MeasuredSound> sounds = FindSounds(samples, SdlSpeaker::kSampleRate);
   ASSERT_EQ(sounds.size(), 2u);
