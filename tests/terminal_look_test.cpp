@@ -136,6 +136,16 @@ TEST(TerminalLook, BlinkingCellsBlinkAsTheTerminalCanOrStaySteadyWithoutFlashing
   }
 }
 
+TEST(TerminalLook, TheCursorIsABlockOrAnUnderlineThatBlinksUnlessNothingMay) {
+  Screen screen;
+  screen.SetCursorLines(0, 8);
+  EXPECT_EQ(CursorStyleFor(screen, false), 1);
+  EXPECT_EQ(CursorStyleFor(screen, true), 2);
+  screen.SetCursorLines(12, 13);
+  EXPECT_EQ(CursorStyleFor(screen, false), 3);
+  EXPECT_EQ(CursorStyleFor(screen, true), 4);
+}
+
 TEST(TerminalLook, GlyphsFallBackToLineDrawingThenToAscii) {
   const GlyphTable unicode = UnicodeGlyphs();
   EXPECT_EQ(unicode[0xCD], (Glyph{U'\u2550', false}));

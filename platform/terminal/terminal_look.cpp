@@ -163,6 +163,15 @@ bool NeedsBlinking(const Screen& screen, const LookSettings& settings) {
                      [](const Cell& cell) { return cell.attribute.Blink(); });
 }
 
+int CursorStyleFor(const Screen& screen, bool noFlash) {
+  constexpr int kBlinkingBlock = 1;
+  constexpr int kSteadyBlock = 2;
+  constexpr int kBlinkingUnderline = 3;
+  constexpr int kSteadyUnderline = 4;
+  if (screen.cursorStartLine == 0) return noFlash ? kSteadyBlock : kBlinkingBlock;
+  return noFlash ? kSteadyUnderline : kBlinkingUnderline;
+}
+
 Placement PlaceScreen(int terminalRows, int terminalColumns) {
   return {std::max(0, (terminalRows - kScreenRows) / 2),
           std::max(0, (terminalColumns - kScreenColumns) / 2)};

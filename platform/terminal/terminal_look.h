@@ -65,6 +65,12 @@ CellLook LookOfCell(const Screen& screen, int column, int row, const GlyphTable&
 // Whether the screen has cells that the presenter itself must blink.
 bool NeedsBlinking(const Screen& screen, const LookSettings& settings);
 
+// The cursor's shape as a cursor style of the terminal (DECSCUSR): a block
+// where the scan lines start at the top, else an underline; blinking, as the
+// PC's cursor did, unless nothing may blink. Style 0 is the user's own.
+int CursorStyleFor(const Screen& screen, bool noFlash);
+inline constexpr int kUsersCursorStyle = 0;
+
 // The border as the monitor showed it: a band one cell wide around the
 // screen, where the terminal has room for it, in the overscan colour (a
 // monochrome monitor's stays black); the rest of the terminal keeps its own

@@ -31,14 +31,6 @@ constexpr Micros kEscapeWait = 25'000;
 // hidden.
 constexpr Micros kBlinkHalfPeriod = 229'000;
 
-// DECSCUSR cursor styles: the PC's cursor blinks, unless nothing may; 0 is
-// the user's own.
-constexpr int kBlinkingBlock = 1;
-constexpr int kSteadyBlock = 2;
-constexpr int kBlinkingUnderline = 3;
-constexpr int kSteadyUnderline = 4;
-constexpr int kUsersCursor = 0;
-
 // --- Terminfo -------------------------------------------------------------
 
 std::string* outputTarget = nullptr;
@@ -252,7 +244,7 @@ CursesTerminal::~CursesTerminal() {
 std::string CursesTerminal::LeavingBytes() const {
   std::string bytes =
       strings_.lineDrawingOff + strings_.reset + CapabilityText("op") + CapabilityText("cnorm");
-  if (cursorStyles_) bytes += Expanded(tiparm(Capability("Ss"), kUsersCursor));
+  if (cursorStyles_) bytes += Expanded(tiparm(Capability("Ss"), kUsersCursorStyle));
   bytes += CapabilityText("rmcup");
   return bytes;
 }
@@ -464,14 +456,19 @@ void CursesTerminal::DrawScreen(bool everything) {
     for (int index = 0; index < kScreenColumns; ++index) {
       if (!changed[index]) continue;
       const int terminalColumn = placement_.originColumn + index;
-      // A run of changed blanks alike is erased in one go.
+      // A run of changed blanks alike is erased in one go, where a glyph
+      // written after it holds the row's cells (an erase at the end of what a
+      // row holds leaves, in some terminals, cells that read back as never
+      // written).
       int end = index + 1;
       while (end < kScreenColumns && changed[end] &&
              looks[end].background == looks[index].background &&
              writer_.Erases(looks[end], kScreenColumns)) {
         ++end;
       }
-      if (writer_.Erases(looks[index], end - index)) {
+      const bool glyphFollows =
+          end < kScreenColumns && changed[end] && !(looks[end].glyph == Glyph{});
+      if (glyphFollows && writer_.Erases(looks[index], end - index)) {
         writer_.MoveTo(terminalRow, terminalColumn);
         writer_.Erase(looks[index], end - index);
         std::copy(looks.begin() + index, looks.begin() + end, drawn + index);
@@ -488,6 +485,8 @@ void CursesTerminal::DrawScreen(bool everything) {
   lookedAt_ = shown_;
 }
 
+// Written cell by cell: an erase at the end of what a row holds leaves, in
+// some terminals, cells that read back as never written.
 void CursesTerminal::DrawBand() {
   const CellLook look = BorderLook(shown_, look_.colours);
   for (const TerminalCell& cell : BorderBand(rows_, columns_)) {
@@ -534,8 +533,7 @@ void CursesTerminal::PlaceCursor() {
     return;
   }
   ShowCursor(CursorVisibility::kNormal);
-  const int style = block ? (look_.noFlash ? kSteadyBlock : kBlinkingBlock)
-                          : (look_.noFlash ? kSteadyUnderline : kBlinkingUnderline);
+  const int style = CursorStyleFor(shown_, look_.noFlash);
   if (style == cursorStyleSent_) return;
   writer_.Append(Expanded(tiparm(Capability("Ss"), style)));
   cursorStyleSent_ = style;
