@@ -85,7 +85,9 @@ int PlayInWindow(const ProgramOptions& options) {
   settings.render = {options.noFlash, options.tint};
   settings.title = "ZARN TRIVIA - VOLUME I";
   settings.icon = {kIconSize, kIconSize, {std::begin(kIconPixels), std::end(kIconPixels)}};
+  // What the tests and the benchmarks watch.
   if (const char* framePath = std::getenv("ZARN_WINDOW_FRAME")) settings.framePath = framePath;
+  if (const char* drawLog = std::getenv("ZARN_WINDOW_DRAWS")) settings.drawLogPath = drawLog;
   std::string error;
   // The window first: SDL's video starts on this thread before the speaker's
   // thread starts its audio.

@@ -181,6 +181,8 @@ TEST(VgaRenderer, TextBlinksEverySixteenFramesTheCursorEveryEight) {
   blinking.SetCursorLines(32, 0);
   EXPECT_EQ(NextPhaseChange(blinking, 0, settings), kForever) << "nothing on it changes";
   blinking.At(3, 3).attribute = Attribute::Of(15, 0, true);
+  EXPECT_EQ(NextPhaseChange(blinking, 0, settings), kForever) << "a blank blinks unseen";
+  blinking.At(3, 3).character = 'A';
   EXPECT_EQ(NextPhaseChange(blinking, 1000, settings), 228'572);
 
   const RenderSettings noFlash{true, Tint::kWhite};

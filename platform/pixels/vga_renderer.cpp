@@ -61,7 +61,26 @@ constexpr bool RepeatsEighthColumn(std::uint8_t character) {
   return character >= 192 && character <= 223;
 }
 
+bool ScreenBlinks(const Screen& screen) {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      if (CellBlinks(screen, column, row)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+bool CellBlinks(const Screen& screen, int column, int row) {
+  const Cell& cell = screen.At(column, row);
+  if (!cell.attribute.Blink()) return false;
+  const CellColours colours = ColoursOf(cell.attribute, screen.colourTextMode, Tint::kWhite);
+  if (colours.foreground == colours.background) return false;
+  const auto& glyph = kVgaFont[cell.character];
+  return colours.underline ||
+         std::any_of(glyph.begin(), glyph.end(), [](auto bits) { return bits != 0; });
+}
 
 BlinkPhases PhasesAt(Micros time, const RenderSettings& settings) {
   if (settings.noFlash) return {};
@@ -74,8 +93,7 @@ Micros NextPhaseChange(const Screen& screen, Micros time, const RenderSettings& 
   std::int64_t period = 0;
   if (CursorOnScreen(screen) && !CursorLinesOf(screen).Hidden()) {
     period = kCursorBlinkFrames;
-  } else if (std::any_of(screen.cells.begin(), screen.cells.end(),
-                         [](const Cell& cell) { return cell.attribute.Blink(); })) {
+  } else if (ScreenBlinks(screen)) {
     period = kTextBlinkFrames;
   } else {
     return kForever;
@@ -143,7 +161,17 @@ void RenderCell(const Screen& screen, int column, int row, BlinkPhases phases,
 void Render(const Screen& screen, Micros time, const RenderSettings& settings,
             std::span<std::uint32_t> out) {
   if (out.size() < static_cast<std::size_t>(kImageWidth) * kImageHeight) return;
+  RenderBorder(screen, out);
   const BlinkPhases phases = PhasesAt(time, settings);
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      RenderCell(screen, column, row, phases, settings, out);
+    }
+  }
+}
+
+void RenderBorder(const Screen& screen, std::span<std::uint32_t> out) {
+  if (out.size() < static_cast<std::size_t>(kImageWidth) * kImageHeight) return;
   const std::uint32_t border = BorderColourOf(screen);
   std::fill(out.begin(), out.begin() + kBorderHeight * kImageWidth, border);
   std::fill(out.begin() + (kBorderHeight + kTextHeight) * kImageWidth,
@@ -152,11 +180,5 @@ void Render(const Screen& screen, Micros time, const RenderSettings& settings,
     std::uint32_t* line = out.data() + y * kImageWidth;
     std::fill(line, line + kBorderWidth, border);
     std::fill(line + kBorderWidth + kTextWidth, line + kImageWidth, border);
-  }
-
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      RenderCell(screen, column, row, phases, settings, out);
-    }
   }
 }

@@ -41,6 +41,9 @@ struct BlinkPhases {
   friend bool operator==(const BlinkPhases&, const BlinkPhases&) = default;
 };
 BlinkPhases PhasesAt(Micros time, const RenderSettings& settings);
+// Whether the cell looks different in the two phases of blinking text: it
+// blinks, and shows something that blinking hides (a blank blinks unseen).
+bool CellBlinks(const Screen& screen, int column, int row);
 // The first time after `time` at which a phase that the screen shows (its
 // blinking cells, its cursor) changes; kForever when none can.
 Micros NextPhaseChange(const Screen& screen, Micros time, const RenderSettings& settings);
@@ -65,6 +68,9 @@ struct CellColours {
 };
 CellColours ColoursOf(Attribute attribute, bool colourMode, Tint tint);
 std::uint32_t BorderColourOf(const Screen& screen);
+
+// Draws the border band of the image, leaving the rest of out as it was.
+void RenderBorder(const Screen& screen, std::span<std::uint32_t> out);
 
 // Draws one cell of the image in the given phases (its cursor included when
 // the cursor stands there), leaving the rest of out as it was.

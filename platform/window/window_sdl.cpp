@@ -17,6 +17,7 @@ namespace {
 // The image's height on the monitor, in its own pixels' widths.
 constexpr double kShownImageHeight = kImageHeight * kPixelAspect;
 
+// What the image shows of a screen: its cells, cursor, mode and border.
 bool SameLook(const Screen& a, const Screen& b) {
   return a.cells == b.cells && a.cursorScreenColumn == b.cursorScreenColumn &&
          a.cursorScreenRow == b.cursorScreenRow && a.cursorStartLine == b.cursorStartLine &&
@@ -61,7 +62,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   window->sdl_ = sdl;
   window->settings_ = settings;
   window->pixels_.resize(static_cast<std::size_t>(kImageWidth) * kImageHeight);
-  window->rendering_.resize(window->pixels_.size());
+  if (!settings.drawLogPath.empty())
+    window->drawLog_ = std::fopen(settings.drawLogPath.c_str(), "a");
 
   SDL_Rect free{0, 0, 1024, 768};
   sdl->GetDisplayUsableBounds(0, &free);
@@ -95,13 +97,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
 SdlWindow::~SdlWindow() {
   if (window_ != nullptr) sdl_->DestroyWindow(window_);
   if (sdl_ != nullptr) sdl_->QuitSubSystem(SDL_INIT_VIDEO);
+  if (drawLog_ != nullptr) std::fclose(drawLog_);
 }
 
 void SdlWindow::Present(const Screen& screen) {
   shown_ = screen;
   presented_ = true;
-  SDL_Event event;
-  while (sdl_->PollEvent(&event)) Handle(event);
   DrawIfChanged();
 }
 
@@ -149,9 +150,12 @@ void SdlWindow::HoldLastScreen() {
 }
 
 void SdlWindow::Wait(Micros deadline, bool wakeOnKey) {
+  // After a wait that timed out no event is waiting: the next look at the
+  // queue is the next wait's.
+  bool eventsMayWait = true;
   for (;;) {
     SDL_Event event;
-    while (sdl_->PollEvent(&event)) Handle(event);
+    while (eventsMayWait && sdl_->PollEvent(&event)) Handle(event);
     DrawIfChanged();
     if (closed_ || breakPressed_ || (wakeOnKey && !queued_.empty())) return;
     const Micros now = Now();
@@ -160,7 +164,8 @@ void SdlWindow::Wait(Micros deadline, bool wakeOnKey) {
     if (wait <= 0) continue;
     // Whole milliseconds, rounded up, so the wait never ends early.
     const int timeout = wait >= INT_MAX * 1000LL ? INT_MAX : static_cast<int>((wait + 999) / 1000);
-    if (sdl_->WaitEventTimeout(&event, timeout)) Handle(event);
+    eventsMayWait = sdl_->WaitEventTimeout(&event, timeout) != 0;
+    if (eventsMayWait) Handle(event);
   }
 }
 
@@ -178,6 +183,7 @@ void SdlWindow::Handle(const SDL_Event& event) {
       }
       break;
     case SDL_KEYDOWN: {
+      if (drawLog_ != nullptr) std::fprintf(drawLog_, "key %lld\n", static_cast<long long>(Now()));
       const WindowKey key =
           WindowKeyOf(event.key.keysym.sym, event.key.keysym.scancode, event.key.keysym.mod);
       switch (key.action) {
@@ -223,54 +229,62 @@ void SdlWindow::DrawIfChanged() {
 void SdlWindow::Draw() {
   const Micros now = Now();
   if (surface_ == nullptr && !FollowSurface()) return;
-  if (!redrawDue_ && SameLook(shown_, drawn_)) {
-    // Only the phases changed: the blinking cells and the cursor's.
-    const BlinkPhases phases = PhasesAt(now, settings_.render);
-    int left = kScreenColumns + 1, right = 0, top = kScreenRows + 1, bottom = 0;
-    for (int row = 1; row <= kScreenRows; ++row) {
-      for (int column = 1; column <= kScreenColumns; ++column) {
-        const bool cursorCell =
-            column == shown_.cursorScreenColumn && row == shown_.cursorScreenRow;
-        if (!cursorCell && !shown_.At(column, row).attribute.Blink()) continue;
-        RenderCell(shown_, column, row, phases, settings_.render, pixels_);
-        left = std::min(left, column);
-        right = std::max(right, column);
-        top = std::min(top, row);
-        bottom = std::max(bottom, row);
-      }
-    }
-    if (left <= right) {
-      Show(kBorderWidth + (left - 1) * kCellWidth, kBorderHeight + (top - 1) * kCellHeight,
-           kBorderWidth + right * kCellWidth, kBorderHeight + bottom * kCellHeight);
-    }
-  } else if (redrawDue_) {
+  const BlinkPhases phases = PhasesAt(now, settings_.render);
+  // Parts of the image to send, in image pixels.
+  std::vector<SDL_Rect> changed;
+  const bool whole = redrawDue_ || shown_.colourTextMode != drawn_.colourTextMode;
+  if (whole) {
     Render(shown_, now, settings_.render, pixels_);
     sdl_->FillRect(surface_, nullptr, 0);
-    Show(0, 0, kImageWidth, kImageHeight);
+    changed.push_back({0, 0, kImageWidth, kImageHeight});
   } else {
-    // Only the box of the pixels that changed.
-    Render(shown_, now, settings_.render, rendering_);
-    int left = kImageWidth, right = 0, top = kImageHeight, bottom = 0;
-    for (int y = 0; y < kImageHeight; ++y) {
-      const std::uint32_t* was = pixels_.data() + y * kImageWidth;
-      const std::uint32_t* is = rendering_.data() + y * kImageWidth;
-      if (std::equal(is, is + kImageWidth, was)) continue;
-      top = std::min(top, y);
-      bottom = y + 1;
-      int x = 0;
-      while (is[x] == was[x]) ++x;
-      left = std::min(left, x);
-      x = kImageWidth - 1;
-      while (is[x] == was[x]) --x;
-      right = std::max(right, x + 1);
+    if (BorderColourOf(shown_) != BorderColourOf(drawn_)) {
+      RenderBorder(shown_, pixels_);
+      changed.push_back({0, 0, kImageWidth, kBorderHeight});
+      changed.push_back({0, kBorderHeight + kTextHeight, kImageWidth, kBorderHeight});
+      changed.push_back({0, kBorderHeight, kBorderWidth, kTextHeight});
+      changed.push_back({kBorderWidth + kTextWidth, kBorderHeight, kBorderWidth, kTextHeight});
     }
-    pixels_.swap(rendering_);
-    if (left < right) Show(left, top, right, bottom);
+    // The cells whose look changed, a run of them in a row sent together:
+    // those written, the cursor's old and new cell when it moved or changed
+    // shape, and on a change of phase the blinking ones and the cursor's.
+    const bool cursorChanged = shown_.cursorScreenColumn != drawn_.cursorScreenColumn ||
+                               shown_.cursorScreenRow != drawn_.cursorScreenRow ||
+                               shown_.cursorStartLine != drawn_.cursorStartLine ||
+                               shown_.cursorEndLine != drawn_.cursorEndLine;
+    const bool phasesChanged = !(phases == drawnPhases_);
+    const auto isCursorCell = [](const Screen& screen, int column, int row) {
+      return column == screen.cursorScreenColumn && row == screen.cursorScreenRow;
+    };
+    for (int row = 1; row <= kScreenRows; ++row) {
+      int runStart = 0;
+      for (int column = 1; column <= kScreenColumns + 1; ++column) {
+        bool redraw = false;
+        if (column <= kScreenColumns) {
+          const Cell& cell = shown_.At(column, row);
+          const bool cursorCell = isCursorCell(shown_, column, row);
+          redraw = !(cell == drawn_.At(column, row)) ||
+                   (cursorChanged && (cursorCell || isCursorCell(drawn_, column, row))) ||
+                   (phasesChanged && (cursorCell || CellBlinks(shown_, column, row)));
+          if (redraw) RenderCell(shown_, column, row, phases, settings_.render, pixels_);
+        }
+        if (redraw && runStart == 0) runStart = column;
+        if (!redraw && runStart != 0) {
+          changed.push_back({kBorderWidth + (runStart - 1) * kCellWidth,
+                             kBorderHeight + (row - 1) * kCellHeight,
+                             (column - runStart) * kCellWidth, kCellHeight});
+          runStart = 0;
+        }
+      }
+    }
   }
+  if (!changed.empty()) Show(changed, whole);
   drawn_ = shown_;
+  drawnPhases_ = phases;
   redrawDue_ = false;
   phaseChange_ = NextPhaseChange(shown_, now, settings_.render);
   if (!settings_.framePath.empty()) WriteFrame();
+  if (drawLog_ != nullptr) LogDraw(now, whole);
 }
 
 bool SdlWindow::FollowSurface() {
@@ -295,48 +309,63 @@ bool SdlWindow::FollowSurface() {
   return true;
 }
 
-void SdlWindow::Show(int left, int top, int right, int bottom) {
+void SdlWindow::Show(const std::vector<SDL_Rect>& parts, bool whole) {
   if (sdl_->LockSurface(surface_) != 0) return;
   const SDL_PixelFormat* format = surface_->format;
-  const bool sameFormat =
-      format->format == SDL_PIXELFORMAT_RGB888 || format->format == SDL_PIXELFORMAT_ARGB8888;
-  const int fromX = firstColumnOf_[left], toX = firstColumnOf_[right];
-  const int fromY = firstRowOf_[top], toY = firstRowOf_[bottom];
+  const bool sameFormat = format->format == SDL_PIXELFORMAT_RGB888;
+  // At a scale of 1 across, a surface row is the image row as it is.
+  const bool sameWidth = sameFormat && area_.w == kImageWidth;
   auto* base = static_cast<std::uint8_t*>(surface_->pixels);
   std::uint32_t lastPixel = ~0u, lastMapped = 0;
-  for (int y = fromY; y < toY; ++y) {
-    std::uint8_t* row = base + (area_.y + y) * surface_->pitch;
-    if (y > fromY && imageRowAt_[y] == imageRowAt_[y - 1] && format->BytesPerPixel == 4) {
-      const std::uint8_t* above = row - surface_->pitch;
-      std::copy(above + (area_.x + fromX) * 4, above + (area_.x + toX) * 4,
-                row + (area_.x + fromX) * 4);
-      continue;
-    }
-    const std::uint32_t* source = pixels_.data() + imageRowAt_[y] * kImageWidth;
-    for (int x = fromX; x < toX; ++x) {
-      std::uint32_t pixel = source[imageColumnAt_[x]];
-      if (!sameFormat) {
-        if (pixel != lastPixel) {
-          lastPixel = pixel;
-          lastMapped = sdl_->MapRGB(format, pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
-        }
-        pixel = lastMapped;
+  std::vector<SDL_Rect> shown;
+  for (const SDL_Rect& part : parts) {
+    const int fromX = firstColumnOf_[part.x], toX = firstColumnOf_[part.x + part.w];
+    const int fromY = firstRowOf_[part.y], toY = firstRowOf_[part.y + part.h];
+    if (fromX >= toX || fromY >= toY) continue;
+    shown.push_back({area_.x + fromX, area_.y + fromY, toX - fromX, toY - fromY});
+    for (int y = fromY; y < toY; ++y) {
+      std::uint8_t* row = base + (area_.y + y) * surface_->pitch;
+      std::uint8_t* first = row + (area_.x + fromX) * format->BytesPerPixel;
+      const std::size_t bytes = static_cast<std::size_t>(toX - fromX) * format->BytesPerPixel;
+      if (y > fromY && imageRowAt_[y] == imageRowAt_[y - 1]) {
+        std::memcpy(first, first - surface_->pitch, bytes);
+        continue;
       }
-      std::uint8_t* at = row + (area_.x + x) * format->BytesPerPixel;
-      if (format->BytesPerPixel == 4) {
-        *reinterpret_cast<std::uint32_t*>(at) = pixel | (sameFormat ? 0xFF000000u : 0);
-      } else {
-        std::memcpy(at, &pixel, format->BytesPerPixel);
+      const std::uint32_t* source = pixels_.data() + imageRowAt_[y] * kImageWidth;
+      if (sameWidth) {
+        std::memcpy(first, source + fromX, bytes);
+        continue;
+      }
+      for (int x = fromX; x < toX; ++x) {
+        std::uint32_t pixel = source[imageColumnAt_[x]];
+        if (!sameFormat) {
+          if (pixel != lastPixel) {
+            lastPixel = pixel;
+            lastMapped = sdl_->MapRGB(format, pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
+          }
+          pixel = lastMapped;
+        }
+        std::memcpy(row + (area_.x + x) * format->BytesPerPixel, &pixel, format->BytesPerPixel);
       }
     }
   }
   sdl_->UnlockSurface(surface_);
-  const SDL_Rect changed{area_.x + fromX, area_.y + fromY, toX - fromX, toY - fromY};
-  if (left == 0 && top == 0 && right == kImageWidth && bottom == kImageHeight) {
+  if (whole) {
     sdl_->UpdateWindowSurface(window_);
-  } else {
-    sdl_->UpdateWindowSurfaceRects(window_, &changed, 1);
+  } else if (!shown.empty()) {
+    sdl_->UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
   }
+}
+
+void SdlWindow::LogDraw(Micros began, bool whole) {
+  std::string characters;
+  for (const Cell& cell : shown_.cells) {
+    characters +=
+        cell.character < 32 || cell.character == 127 ? '?' : static_cast<char>(cell.character);
+  }
+  std::fprintf(drawLog_, "draw %lld %lld %d %s\n", static_cast<long long>(began),
+               static_cast<long long>(Now() - began), whole ? 1 : 0, characters.c_str());
+  std::fflush(drawLog_);
 }
 
 void SdlWindow::WriteFrame() {

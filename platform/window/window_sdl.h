@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <string>
@@ -26,6 +27,11 @@ struct WindowSettings {
   // When set, every frame drawn is also written there as a PNG (for the
   // end-to-end tests, which compare it with what the window shows).
   std::string framePath;
+  // When set, every draw appends a line there: "draw", when it began and
+  // how long it took (microseconds of the steady clock), 1 for a draw of the
+  // whole image or 0, and the screen's 2000 characters; and every key press
+  // "key" and when it arrived (for the benchmarks).
+  std::string drawLogPath;
 };
 
 class SdlWindow : public Terminal, public Keyboard, public Clock {
@@ -72,10 +78,11 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   // Takes the window's surface anew after a resize, and maps its pixels to
   // the image's.
   bool FollowSurface();
-  // Copies the image's pixels in [left, right) x [top, bottom), scaled, to
-  // the surface and shows them.
-  void Show(int left, int top, int right, int bottom);
+  // Copies the parts of the image (rectangles in its pixels), scaled, to the
+  // surface and sends them to the display.
+  void Show(const std::vector<SDL_Rect>& parts, bool whole);
   void WriteFrame();
+  void LogDraw(Micros began, bool whole);
 
   const SdlLibrary* sdl_ = nullptr;
   SDL_Window* window_ = nullptr;
@@ -92,8 +99,10 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   bool presented_ = false;
   bool redrawDue_ = true;
   Micros phaseChange_ = kForever;      // when the drawn look next changes by itself
-  std::vector<std::uint32_t> pixels_;  // the image as rendered last
-  std::vector<std::uint32_t> rendering_;
+  std::vector<std::uint32_t> pixels_;  // the image as drawn last
+  BlinkPhases drawnPhases_;
+
+  std::FILE* drawLog_ = nullptr;
 
   std::deque<Key> queued_;
   bool breakPressed_ = false;
