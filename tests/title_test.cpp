@@ -300,7 +300,8 @@ TEST(Title, EveryFrameShownHasItsOwnBorderAndLogoColours) {
     const auto matches = [&](std::size_t frame) {
       bool same = screen.overscanColour == colours[4 * frame];
       for (int block = 0; block < 3; ++block) {
-        same = same && BlockForeground(screen, kLogoBlocks[block]) == colours[4 * frame + 1 + block];
+        same =
+            same && BlockForeground(screen, kLogoBlocks[block]) == colours[4 * frame + 1 + block];
       }
       return same;
     };
