@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +20,7 @@
 
 #include "platform/sdl/sdl_library.h"
 #include "platform/signals.h"
+#include "platform/steady_clock.h"
 
 // A silent device is paused, so that the game asks nothing of it while it
 // waits; the next tone resumes it with a fresh stream, aligned anew.
@@ -42,12 +42,6 @@ struct SdlAudio {
 };
 
 namespace {
-
-Micros SteadyNow() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 constexpr Micros kBufferTime =
     Micros{SdlSpeaker::kBufferFrames} * 1'000'000 / SdlSpeaker::kSampleRate;
