@@ -42,7 +42,16 @@ pids+=($!)
 for _ in $(seq 100); do xdotool get_desktop >/dev/null 2>&1 && break; sleep 0.05; done
 
 frame=$work/frame.png
-ZARN_WINDOW_FRAME=$frame "$program" --window --mute "${@:5}" >"$work/out" 2>&1 &
+# As the desktop entry starts it, or with --window.
+if [[ $case == desktop ]]; then
+  desktop_entry=$(dirname "$0")/../../packaging/zarn-trivia.desktop
+  exec_line=$(sed -n 's/^Exec=//p' "$desktop_entry")
+  [[ $exec_line == "/usr/games/zarn-trivia --window" ]] || fail "the desktop entry runs '$exec_line'"
+  arguments=(--mute)  # no terminal and a display: the window without --window
+else
+  arguments=(--window --mute)
+fi
+ZARN_WINDOW_FRAME=$frame "$program" "${arguments[@]}" </dev/null >"$work/out" 2>&1 &
 game=$!
 pids+=("$game")
 window=$(timeout 10 xdotool search --sync --name '^ZARN TRIVIA - VOLUME I$' | head -n1) ||
@@ -118,7 +127,7 @@ case $case in
     keys space
     ends_with 255
     ;;
-  close)
+  close | desktop)
     matches
     "$closer" "$window"
     ends_with 255
