@@ -332,14 +332,20 @@ case_stalled() {
   local pid server waited started
   pid=$(cat "$work/pid")
   server=$(t display -p -t game '#{pid}')
+  if ! cut -d' ' -f1 "/proc/$pid/syscall" >/dev/null 2>&1; then
+    echo "no /proc/PID/syscall to see the game wait in a write: skipping the end-to-end case $case_name"
+    exit 77
+  fi
   kill -STOP "$server"
-  # Each resize redraws the whole screen, until the terminal's buffer is full.
+  # Each resize redraws the whole screen, until the terminal's buffer is
+  # full and the game waits in write (1 on x86-64, 64 on arm64).
+  in_write() { [[ $(cut -d' ' -f1 "/proc/$pid/syscall" 2>/dev/null) == @(1|64) ]]; }
   for _ in $(seq 1 100); do
     kill -WINCH "$pid"
     sleep 0.01
-    [[ $(cut -d' ' -f1 "/proc/$pid/syscall" 2>/dev/null) == 1 ]] && break
+    in_write && break
   done
-  [[ $(cut -d' ' -f1 "/proc/$pid/syscall" 2>/dev/null) == 1 ]] || {
+  in_write || {
     kill -CONT "$server"
     fail "the game never waited in a write"
   }
