@@ -48,11 +48,18 @@ int main() {
 // Called by the page.
 extern "C" {
 
+// 0: not the game's key, 1: a key, 2: the break.
 EMSCRIPTEN_KEEPALIVE int zarn_web_key(const char* key, const char* code, int modifiers) {
-  return webPlatform.KeyDown({key, code, (modifiers & kShiftBit) != 0, (modifiers & kCtrlBit) != 0,
-                              (modifiers & kAltBit) != 0, (modifiers & kMetaBit) != 0})
-             ? 1
-             : 0;
+  switch (webPlatform.KeyDown({key, code, (modifiers & kShiftBit) != 0, (modifiers & kCtrlBit) != 0,
+                               (modifiers & kAltBit) != 0, (modifiers & kMetaBit) != 0})) {
+    case WebInput::Kind::kNone:
+      return 0;
+    case WebInput::Kind::kKey:
+      return 1;
+    case WebInput::Kind::kBreak:
+      return 2;
+  }
+  return 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void zarn_web_settings(int noFlash, int tint) {
@@ -66,6 +73,16 @@ EMSCRIPTEN_KEEPALIVE void zarn_web_open_audio(int sampleRate, double openedAtMs)
 
 EMSCRIPTEN_KEEPALIVE const float* zarn_web_fill_audio(int frames) {
   return webPlatform.FillAudio(frames);
+}
+
+// The keys typed that the game has not read yet.
+EMSCRIPTEN_KEEPALIVE int zarn_web_keys_queued() {
+  return webPlatform.KeysQueued();
+}
+
+// The speaker's tone changes so far: starts and stops.
+EMSCRIPTEN_KEEPALIVE int zarn_web_tone_changes() {
+  return webPlatform.ToneChanges();
 }
 
 // The monitor's pixels are this many times as high as wide: the page shows

@@ -4,7 +4,7 @@
 var zarnPage = (function() {
   'use strict';
   const canvas = document.getElementById('screen');
-  const context = canvas.getContext('2d', {alpha: false});
+  const context = canvas.getContext('2d', {alpha: false, desynchronized: true});
   const controls = {
     mute: document.getElementById('mute'),
     noFlash: document.getElementById('no-flash'),
@@ -56,8 +56,8 @@ var zarnPage = (function() {
   let waitId = 0;
   let timer = 0;
   // A timer never fires early, but runs at least a millisecond, often four:
-  // a wait shorter than a millisecond (a tone change's) yields through a
-  // message, which comes at once.
+  // a wait shorter than a millisecond only yields, through a message, which
+  // comes at once.
   const shortWait = new MessageChannel();
   shortWait.port1.onmessage = (event) => {
     if (event.data === waitId) finishWait();
@@ -95,10 +95,11 @@ var zarnPage = (function() {
         (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
     const taken = ccall('zarn_web_key', 'number', ['string', 'string', 'number'],
         [event.key, event.code, modifiers]);
-    if (!taken) return;
+    if (taken === 0) return;
     event.preventDefault();
     startAudio();
-    if (wakeUp !== null && wakeOnKey) finishWait();
+    // The break ends any wait; a key the waits for one.
+    if (wakeUp !== null && (wakeOnKey || taken === 2)) finishWait();
   }
 
   // --- Sound: the program renders the speaker's samples; an audio worklet
@@ -298,6 +299,8 @@ var zarnPage = (function() {
     return {
       firstDrawAt: firstDrawAt,
       exitCode: exitCode,
+      keysQueued: running ? _zarn_web_keys_queued() : 0,
+      toneChanges: running ? _zarn_web_tone_changes() : 0,
       audio: audio === null ? 'closed' : audio.context.state,
       // The samples the speaker gave the audio output so far, and their peak.
       audioFrames: audio === null ? 0 : audio.framesPlayed,

@@ -22,6 +22,8 @@ constexpr int kSpeakerLevel = kDefaultSpeakerLevel;
 // idle page asks nothing of the audio thread.
 constexpr Micros kIdleAudio = 2'000'000;
 constexpr int kMostFrames = 8192;
+constexpr Micros kShortestTimer = 4'000;
+constexpr Micros kLongestWithoutYield = 8'000;
 
 }  // namespace
 
@@ -37,10 +39,24 @@ void WebPlatform::Wait(Micros deadline, bool wakeOnKey) {
   const Micros now = Now();
   const Micros until = std::min(deadline, frame_.NextChange(now));
   zarn_wait(until == kForever ? -1.0 : static_cast<double>(until - now) / 1000.0, wakeOnKey);
+  lastYieldAt_ = Now();
   Redraw();
 }
 
 void WebPlatform::SleepUntil(Micros deadline) {
+  // The browser stretches a timer to a few milliseconds, so the few
+  // milliseconds of a sound's steps (a tone change costs 0.2 ms) pass here,
+  // yielding to the page between them often enough to keep it responsive
+  // and its audio fed.
+  if (deadline - Now() < kShortestTimer) {
+    while (Now() < deadline && !breakPressed_) {
+      if (Now() - lastYieldAt_ >= kLongestWithoutYield) {
+        lastYieldAt_ = Now();
+        zarn_wait(0.0, false);
+      }
+    }
+    return;
+  }
   while (Now() < deadline && !breakPressed_) Wait(deadline, false);
 }
 
@@ -68,19 +84,11 @@ void WebPlatform::StartGame() {
   breakPressed_ = false;
 }
 
-bool WebPlatform::KeyDown(const DomKeyEvent& event) {
+WebInput::Kind WebPlatform::KeyDown(const DomKeyEvent& event) {
   const WebInput input = PcInputOf(event);
-  switch (input.kind) {
-    case WebInput::Kind::kNone:
-      return false;
-    case WebInput::Kind::kKey:
-      keys_.push_back(input.key);
-      return true;
-    case WebInput::Kind::kBreak:
-      breakPressed_ = true;
-      return true;
-  }
-  return false;
+  if (input.kind == WebInput::Kind::kKey) keys_.push_back(input.key);
+  if (input.kind == WebInput::Kind::kBreak) breakPressed_ = true;
+  return input.kind;
 }
 
 void WebPlatform::Present(const Screen& screen) {
@@ -110,6 +118,7 @@ void WebPlatform::StopTone(Micros at) {
 
 void WebPlatform::ToneChange(int hz, Micros at) {
   if (hz > 0 && hz < kLowestTone) return;
+  ++toneChanges_;
   lastHz_ = hz;
   lastChangeAt_ = at;
   if (!stream_) return;

@@ -37,12 +37,14 @@ class WebPlatform final : public Terminal, public Keyboard, public Speaker, publ
 
   // A fresh game: no key or break left over from the last one.
   void StartGame();
-  // A keydown on the page; answers whether the game takes it (the page then
-  // keeps it from the browser).
-  bool KeyDown(const DomKeyEvent& event);
+  // A keydown on the page; answers what the game takes of it (the page then
+  // keeps it from the browser): a key, the break, or nothing.
+  WebInput::Kind KeyDown(const DomKeyEvent& event);
   // The page's settings changed: the screen is drawn anew with them.
   void ApplySettings(const RenderSettings& settings);
   const Screen& PresentedScreen() const { return presented_; }
+  int KeysQueued() const { return static_cast<int>(keys_.size()); }
+  int ToneChanges() const { return toneChanges_; }
 
   // The sound: the page opens its audio output at the first key, at
   // `sampleRate`, and asks for samples as it plays them. FillAudio answers
@@ -60,6 +62,7 @@ class WebPlatform final : public Terminal, public Keyboard, public Speaker, publ
 
   Screen presented_;
   bool presentedOnce_ = false;
+  Micros lastYieldAt_ = 0;
   CanvasFrame frame_;
   RenderSettings settings_;
   std::deque<Key> keys_;
@@ -69,6 +72,7 @@ class WebPlatform final : public Terminal, public Keyboard, public Speaker, publ
   int sampleRate_ = 0;
   bool audioPaused_ = false;
   std::optional<Micros> resumedBy_;
+  int toneChanges_ = 0;
   int lastHz_ = 0;
   Micros lastChangeAt_ = 0;
   std::vector<std::int16_t> samples_;

@@ -1,10 +1,10 @@
 // The web page's budgets, measured in headless Chromium: the size of the
 // program's files, the time to the first screen, and the CPU the page costs
-// while a screen waits for a key (the renderer process's CPU time, from the
-// DevTools protocol's process list).
+// while a screen waits for a key (the renderer processes' CPU time: the
+// DevTools protocol lists them, /proc times their threads to the nanosecond).
 //
 //   node measure_page.mjs PAGE_FOLDER
-import {statSync} from 'node:fs';
+import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {join} from 'node:path';
 import {launch, serve} from './browser.mjs';
 
@@ -24,8 +24,18 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 async function rendererCpuSeconds(session) {
   const {processInfo} = await session.send('SystemInfo.getProcessInfo');
-  return processInfo.filter((process) => process.type === 'renderer')
-      .reduce((sum, process) => sum + process.cpuTime, 0);
+  let seconds = 0;
+  for (const process of processInfo.filter((each) => each.type === 'renderer')) {
+    try {
+      for (const thread of readdirSync(`/proc/${process.id}/task`)) {
+        const schedstat = readFileSync(`/proc/${process.id}/task/${thread}/schedstat`, 'utf8');
+        seconds += Number(schedstat.split(' ')[0]) / 1e9;
+      }
+    } catch {
+      seconds += process.cpuTime;  // no /proc: the protocol's coarser figure
+    }
+  }
+  return seconds;
 }
 
 async function waitFor(page, text) {

@@ -80,6 +80,19 @@ async function waitFor(text) {
   }
 }
 
+// The answer prompt flashes a half block at its cell (column 30 of row 10)
+// once the game waits for the answer, the keyboard emptied.
+async function waitForAnswerPrompt() {
+  const deadline = Date.now() + kTimeout;
+  for (;;) {
+    const shown = await screen();
+    const character = shown.characters[9][29];
+    if (character >= 220 && character <= 223) return shown;
+    if (Date.now() > deadline) throw new Error('the answer prompt never flashed');
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
 async function waitUntilGone(text) {
   const deadline = Date.now() + kTimeout;
   while ((await screen()).rows.some((row) => row.includes(text))) {
@@ -178,7 +191,7 @@ try {
   const counter = (label, value) => `${label} ${String(value).padStart(3)}`;
   for (let turn = 1; turn <= 4; ++turn) {
     await waitFor(counter('Question:', turn));
-    shown = await waitFor('Which answer do you choose:');
+    shown = await waitForAnswerPrompt();
     const question = questionOnBoard(questions, shown);
     const right = turn !== 3;
     const key = right ? question.key : question.key === '1' ? '2' : '1';
@@ -206,11 +219,20 @@ try {
   // A refused key, then a key without a character opens the quit question:
   // declined, then Q and confirmed.
   await waitFor(counter('Question:', 5));
-  await waitFor('Which answer do you choose:');
+  await waitForAnswerPrompt();
+  // The refusal's falling sweep is 491 tones and a stop; the keyboard is
+  // emptied after it, so the next key waits until it is over.
+  const tonesBefore = (await page.evaluate(() => window.zarnState())).toneChanges;
   await page.keyboard.press('z');
-  // The refusal's sweep lasts a tenth of a second, and the keyboard is
-  // emptied before it: the next key waits until it is over.
-  await new Promise((resolve) => setTimeout(resolve, 500));
+  await page.waitForFunction((before) => window.zarnState().toneChanges >= before + 492,
+      {timeout: kTimeout}, tonesBefore);
+  // The prompt flashes anew once the keyboard is emptied.
+  await page.waitForFunction(() => {
+    const shown = window.zarnScreen();
+    const cell = [shown.characters[9][29], shown.attributes[9][29]].join();
+    window.promptCellAfterSweep = window.promptCellAfterSweep || cell;
+    return cell !== window.promptCellAfterSweep;
+  }, {timeout: kTimeout, polling: 5});
   check((await screen()).rows[9].includes('Which answer do you choose: ') &&
       !(await screen()).rows[9].includes('choose: z'), 'a refused key is not echoed');
   await page.keyboard.press('ArrowUp');
