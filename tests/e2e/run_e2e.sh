@@ -389,6 +389,33 @@ case_no_flash() {
   done
 }
 
+# What the game sends to the terminal, recorded by script(1) between it and
+# the pane: the cursor blinks as the PC's did unless nothing may, and the
+# terminal is left as it was found (the user's own cursor style, no meta
+# mode).
+case_terminal_modes() {
+  if ! command -v script >/dev/null; then
+    echo "script is not installed: skipping the end-to-end case $case_name"
+    exit 77
+  fi
+  local flag sent style
+  for flag in "" --no-flash; do
+    rm -f "$work/typescript"
+    start_server 80 25 script -qfec "$program $flag" "$work/typescript"
+    wait_for "the display prompt" display_prompt
+    keys C-c
+    wait_for "the end" grep -qF "^C" "$work/typescript"
+    wait_for "the recording" grep -qF $'\e[0 q' "$work/typescript"
+    sent=$(cat "$work/typescript")
+    style=$([[ -z $flag ]] && echo 1 || echo 2)
+    [[ $sent == *$'\e['"$style"' q'* ]] || fail "$flag: the block cursor is not style $style"
+    [[ $sent == *$'\e['[13]' q'* && -n $flag ]] && fail "--no-flash: a blinking cursor"
+    [[ $sent == *$'\e[?1034h'* ]] && fail "$flag: meta mode sent"
+    [[ $(grep -o $'\e\[[0-9] q' <<<"$sent" | tail -1) == $'\e[0 q' ]] ||
+      fail "$flag: the user's cursor style is not put back last"
+  done
+}
+
 case_resize() {
   start_game 80 25
   wait_for "the display prompt" text_at 26 12 "Color or Monochrome (C/M)? C"
@@ -460,6 +487,7 @@ case "$case_name" in
   stalled) case_stalled ;;
   unknown-size) case_unknown_size ;;
   no-flash) case_no_flash ;;
+  terminal-modes) case_terminal_modes ;;
   refusals) case_refusals ;;
   *)
     echo "unknown case: $case_name" >&2
