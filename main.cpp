@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/utf8.h"
+#include "console/shown_text.h"
 #include "platform/terminal/terminal_ncurses.h"
 #ifdef ZARN_HAVE_SDL2
 #include "platform/sound/speaker_sdl.h"

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "console/utf8.h"
+#include "console/shown_text.h"
 #include "questions/question_bank.h"
 #include "questions/volume_file.h"
 

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "console/cp437.h"
+#include "console/shown_text.h"
 #include "console/utf8.h"
 
 namespace {

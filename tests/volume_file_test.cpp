@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "console/utf8.h"
+#include "console/shown_text.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/utf8.h"
+#include "console/shown_text.h"
 #include "platform/steady_clock.h"
 #include "platform/terminal/terminal_codes.h"
 
