@@ -276,13 +276,23 @@ case_ordering_q() {
 # and the status of that signal.
 case_signals() {
   local signal number
-  for signal in TERM HUP QUIT USR1 ALRM PIPE; do
+  for signal in TERM HUP QUIT USR1 ALRM PIPE RTMIN+3; do
     number=$(kill -l "$signal")
     start_game 80 25
     wait_for "the display prompt" text_at 26 12 "Color or Monochrome (C/M)? C"
     kill "-$signal" "$(cat "$work/pid")"
     expect_status $((128 + number))
     text_at 26 12 "Color or Monochrome (C/M)? C" || fail "SIG$signal: the last screen is gone"
+  done
+  # A fault, even one sent, ends the program at once: the terminal is put
+  # back, the last screen not printed again. (Faults the sanitizers catch
+  # themselves end as they say.)
+  for signal in TRAP SYS ILL; do
+    number=$(kill -l "$signal")
+    start_game 80 25
+    wait_for "the display prompt" display_prompt
+    kill "-$signal" "$(cat "$work/pid")"
+    expect_status $((128 + number))
   done
 }
 
