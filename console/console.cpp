@@ -12,9 +12,10 @@ namespace {
 #endif
 constexpr bool kNaive = ZARN_NAIVE_BASELINE;
 
-// Presents are a frame apart at least: 70 a second, as the PC's screen
-// refreshed, so that a loop of 15 ms steps has every step shown.
-constexpr Micros kFrameInterval = kNaive ? 0 : 14'286;
+// One present a frame at most: the clock is cut into frames of 70 a second,
+// as the PC's screen refreshed, so that a loop of 15 ms steps has every step
+// shown at once, however late each of its wake-ups.
+constexpr Micros kFrameInterval = 14'286;
 // With --no-flash the presents of an animating screen are this far apart at
 // least, so that nothing on it changes more than three times a second.
 constexpr Micros kNoFlashInterval = 333'334;
@@ -67,8 +68,9 @@ void PresentNow() {
 }
 
 Micros EarliestPresent() {
-  if (presentAtOnce) return 0;
-  return lastPresent + (noFlash ? kNoFlashInterval : kFrameInterval);
+  if (presentAtOnce || kNaive) return 0;
+  if (noFlash) return lastPresent + kNoFlashInterval;
+  return (lastPresent / kFrameInterval + 1) * kFrameInterval;
 }
 
 void CheckBreak() {

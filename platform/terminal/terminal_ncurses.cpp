@@ -30,6 +30,8 @@ constexpr Micros kEscapeWait = 25'000;
 // The VGA blinks characters every 32 frames at 70 Hz: 16 frames shown, 16
 // hidden.
 constexpr Micros kBlinkHalfPeriod = 229'000;
+// A look at the input this recent is as good as a new one.
+constexpr Micros kFreshLook = 200;
 
 // --- Terminfo -------------------------------------------------------------
 
@@ -297,7 +299,8 @@ void CursesTerminal::ReadInput(Micros deadline) {
   }
   pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeDescriptor(), POLLIN, 0}};
   const int ready = ppoll(watched, 2, timeoutOrNone, nullptr);
-  HandleSignals();
+  lastLookAt_ = Now();
+  HandleSignals(ready > 0 && (watched[1].revents & POLLIN));
   if (ready > 0 && (watched[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) ReadBytes();
   DecodeInput();
   FollowBlink();
@@ -340,8 +343,8 @@ void CursesTerminal::DecodeInput() {
   if (suspend) Suspend();
 }
 
-void CursesTerminal::HandleSignals() {
-  const NotedSignals noted = TakeNotedSignals();
+void CursesTerminal::HandleSignals(bool woken) {
+  const NotedSignals noted = TakeNotedSignals(woken);
   if (noted.ending != 0) throw TerminalSignal{noted.ending};
   if (noted.breakSent) breakPressed_ = true;
   if (noted.stop) Suspend();
@@ -390,8 +393,9 @@ bool CursesTerminal::TooSmall() const {
 }
 
 bool CursesTerminal::WaitForKey(Micros deadline) {
-  // A poll whose deadline has passed still looks once at what the terminal sent.
-  for (bool looked = false;; looked = true) {
+  // A poll whose deadline has passed still looks once at what the terminal
+  // sent, unless a look has just been made (a poll right after a pause).
+  for (bool looked = Now() - lastLookAt_ < kFreshLook;; looked = true) {
     if ((!queued_.empty() && !TooSmall()) || breakPressed_) return true;
     if (looked && Now() >= deadline) return false;
     ReadInput(deadline);
@@ -432,17 +436,18 @@ void CursesTerminal::ClearTerminal() {
 }
 
 // Draws the cells whose look differs from what the terminal shows. A row
-// whose cells are as they were last time, none of them blinking, keeps its
-// looks: working out every cell's look at every present would cost more
-// than all the rest of a present.
+// whose cells are as they were last time keeps its looks, unless the blink
+// is emulated here and it has blinking cells: working out every cell's look
+// at every present would cost more than all the rest of a present.
 void CursesTerminal::DrawScreen(bool everything) {
   for (int row = 1; row <= kScreenRows; ++row) {
     const auto cells = shown_.cells.begin() + (row - 1) * kScreenColumns;
     if (!everything &&
         std::equal(cells, cells + kScreenColumns,
                    lookedAt_.cells.begin() + (row - 1) * kScreenColumns) &&
-        std::none_of(cells, cells + kScreenColumns,
-                     [](const Cell& cell) { return cell.attribute.Blink(); })) {
+        (!hasBlinkingCells_ ||
+         std::none_of(cells, cells + kScreenColumns,
+                      [](const Cell& cell) { return cell.attribute.Blink(); }))) {
       continue;
     }
     const int terminalRow = placement_.originRow + row - 1;

@@ -67,7 +67,7 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
   void ReadInput(Micros deadline);
   void ReadBytes();
   void DecodeInput();
-  void HandleSignals();
+  void HandleSignals(bool woken);
   void Suspend();
   void Resume();
   void FollowSize();
@@ -105,6 +105,7 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
 
   std::string input_;  // bytes read but not yet whole keys
   Micros inputArrived_ = 0;
+  Micros lastLookAt_ = 0;  // when the input was last polled
   std::deque<Key> queued_;
   bool breakPressed_ = false;
 

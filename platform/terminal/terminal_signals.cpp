@@ -201,9 +201,9 @@ int SignalWakeDescriptor() {
   return wakePipe[0];
 }
 
-NotedSignals TakeNotedSignals() {
+NotedSignals TakeNotedSignals(bool woken) {
   char bytes[64];
-  while (read(wakePipe[0], bytes, sizeof bytes) > 0) {
+  while (woken && read(wakePipe[0], bytes, sizeof bytes) > 0) {
   }
   NotedSignals noted;
   // The ending signal stays noted: the grace ends the program by it.

@@ -41,7 +41,10 @@ void RemoveSignalHandlers();
 
 // Becomes readable when a signal has come: polled beside the keyboard.
 int SignalWakeDescriptor();
-NotedSignals TakeNotedSignals();
+// The signals noted since the last call; woken says the wake descriptor was
+// found readable, and is then emptied (a byte left there by a signal that
+// came meanwhile only wakes the next poll at once).
+NotedSignals TakeNotedSignals(bool woken = true);
 
 // While the terminal on `descriptor` is the game's, a dying process writes
 // `restore` to it and puts back `modes`; the bytes are cut to 512.
