@@ -13,6 +13,10 @@ void RunProgram() {
   InitGame();
   ShowTitle();
   ShowOrdering(true);
+  PlayOnTheBoard();
+}
+
+void PlayOnTheBoard() {
   DrawBoard();
   for (;;) {
     AskQuestion();

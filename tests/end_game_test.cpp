@@ -102,11 +102,7 @@ class EndScreen : public ::testing::TestWithParam<bool> {};
 
 TEST_P(EndScreen, ShowsHeadlineRankReferencesAndPromptInTheirPlacesAndColours) {
   const bool colour = GetParam();
-  BoardGame game(colour, 5, [](Prompt prompt) -> std::string {
-    if (prompt == Prompt::kAnswer) return "q";
-    if (prompt == Prompt::kQuitQuestion) return "y";
-    return DefaultKeys(prompt);
-  });
+  BoardGame game(colour, 5, QuitNext);
   game.Play();
   EXPECT_EQ(game.run.exitCode, 0);
   ASSERT_TRUE(game.endScreen);

@@ -7,7 +7,7 @@
 #include "game/ask_question.h"
 #include "game/board.h"
 #include "game/game_state.h"
-#include "game/take_answer.h"
+#include "game/program.h"
 #include "tests/screen_checks.h"
 
 namespace game_test {
@@ -70,6 +70,12 @@ std::string WrongKey() {
 
 std::string DefaultKeys(Prompt prompt) {
   return prompt == Prompt::kAnswer ? "" : " ";
+}
+
+std::string QuitNext(Prompt prompt) {
+  if (prompt == Prompt::kAnswer) return "q";
+  if (prompt == Prompt::kQuitQuestion) return "y";
+  return DefaultKeys(prompt);
 }
 
 BoardGame::BoardGame(bool colour, std::uint32_t seed, Player player)
@@ -140,11 +146,7 @@ void BoardGame::Play() {
     SeedRandom(seed_);
     InitGame();
     if (setUp) setUp();
-    DrawBoard();
-    for (;;) {
-      AskQuestion();
-      TakeAnswer();
-    }
+    PlayOnTheBoard();
   });
 }
 

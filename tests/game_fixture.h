@@ -33,6 +33,9 @@ std::string DefaultKeys(Prompt prompt);
 
 using Player = std::function<std::string(Prompt)>;
 
+// A player who quits at the next answer prompt, and goes on elsewhere.
+std::string QuitNext(Prompt prompt);
+
 // One game: the display kind and the seed fixed, InitGame, the board, then
 // the game loop until the program ends. The player is asked once per answer
 // prompt, continue prompt and quit question, and at every wait elsewhere.

@@ -96,11 +96,7 @@ TEST(InitGame, ResetsTheCyclerSoItsFirstColoursAreNeitherWhiteNorBlue) {
 }
 
 TEST(WholeGame, QuittingAtTheFirstQuestionScoresThreePoints) {
-  BoardGame game(true, 101, [](Prompt prompt) -> std::string {
-    if (prompt == Prompt::kAnswer) return "q";
-    if (prompt == Prompt::kQuitQuestion) return "y";
-    return DefaultKeys(prompt);
-  });
+  BoardGame game(true, 101, QuitNext);
   game.Play();
   ExpectEnd(game,
             {false, {"  1", "  0", "  3"}, 18, "With 3 points, your rank is Academy Drop Out!"});

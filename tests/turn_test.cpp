@@ -16,14 +16,6 @@
 namespace game_test {
 namespace {
 
-// A player who gives the scripted keys their turn, then quits at the next
-// answer prompt.
-std::string QuitNext(Prompt prompt) {
-  if (prompt == Prompt::kAnswer) return "q";
-  if (prompt == Prompt::kQuitQuestion) return "y";
-  return DefaultKeys(prompt);
-}
-
 bool IsSweep(const Sound& sound) {
   return sound.tones.size() == 491;
 }
