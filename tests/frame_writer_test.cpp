@@ -117,21 +117,6 @@ TEST(FrameWriter, WhereMovesUndoAttributesTheyAreResetFirst) {
   EXPECT_EQ(writer.Take(), "<0,0><0><B><f1><b2>a<0><5,5><B><f1><b2>a");
 }
 
-TEST(FrameWriter, ABlankKeepsTheForegroundAndTheBlinkThatAreSet) {
-  const TerminalStrings strings = ReadableStrings();
-  FrameWriter writer(strings);
-  CellLook blinking = Look('a', 1, 2);
-  blinking.blink = true;
-  writer.MoveTo(0, 0);
-  writer.Put(blinking);
-  writer.Put(Look(' ', 7, 2));
-  writer.Put(Look(' ', 7, 3));
-  CellLook ruled = Look(' ', 7, 3);
-  ruled.underline = true;
-  writer.Put(ruled);
-  EXPECT_EQ(writer.Take(), "<0,0><0><K><f1><b2>a <b3> <0><U><f7><b3> ");
-}
-
 // A long run of blanks is erased in the background set, where the terminal
 // erases with it; a short one, or one the terminal would erase in its own
 // background, is written.

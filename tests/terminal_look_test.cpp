@@ -146,6 +146,23 @@ TEST(TerminalLook, TheCursorIsABlockOrAnUnderlineThatBlinksUnlessNothingMay) {
   EXPECT_EQ(CursorStyleFor(screen, true), 4);
 }
 
+TEST(TerminalLook, BlanksAndAttributesAlike) {
+  CellLook blank;
+  blank.background = 4;
+  EXPECT_TRUE(IsBlank(blank));
+  CellLook letter = blank;
+  letter.glyph.character = U'a';
+  EXPECT_FALSE(IsBlank(letter));
+  EXPECT_TRUE(SameAttributes(letter, blank));
+  CellLook ruled = blank;
+  ruled.underline = true;
+  EXPECT_FALSE(IsBlank(ruled));
+  EXPECT_FALSE(SameAttributes(ruled, blank));
+  CellLook line = letter;
+  line.glyph.lineDrawing = true;
+  EXPECT_FALSE(SameAttributes(line, letter));
+}
+
 TEST(TerminalLook, GlyphsFallBackToLineDrawingThenToAscii) {
   const GlyphTable unicode = UnicodeGlyphs();
   EXPECT_EQ(unicode[0xCD], (Glyph{U'\u2550', false}));

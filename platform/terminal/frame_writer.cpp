@@ -55,11 +55,6 @@ void FrameWriter::SetAttributes(const CellLook& look) {
 
 namespace {
 
-// A blank shows only its background.
-bool IsBlank(const CellLook& look) {
-  return look.glyph == Glyph{} && !look.underline && !look.reverse;
-}
-
 // An erase costs its sequence and a move past it: shorter runs are written.
 constexpr int kShortestErase = 12;
 
@@ -71,29 +66,12 @@ bool FrameWriter::Erases(const CellLook& look, int count) const {
 }
 
 void FrameWriter::Erase(const CellLook& look, int count) {
-  SetBlankAttributes(look);
+  SetAttributes(look);
   out_ += strings_.erase(count);
 }
 
-// A blank keeps whatever foreground, bold and blink are set.
-void FrameWriter::SetBlankAttributes(const CellLook& look) {
-  if (!attributesKnown_) {
-    SetAttributes(look);
-    return;
-  }
-  CellLook blank = look;
-  blank.foreground = attributes_.foreground;
-  blank.bold = attributes_.bold;
-  blank.blink = attributes_.blink;
-  SetAttributes(blank);
-}
-
 void FrameWriter::Put(const CellLook& look, bool lastColumn) {
-  if (IsBlank(look)) {
-    SetBlankAttributes(look);
-  } else {
-    SetAttributes(look);
-  }
+  SetAttributes(look);
   if (look.glyph.lineDrawing) {
     out_.push_back(static_cast<char>(look.glyph.character));
   } else {

@@ -47,8 +47,10 @@ class FrameWriter {
   // The cell's glyph with its look, at the cursor, which moves on; in the
   // terminal's last column its place is not known afterwards.
   void Put(const CellLook& look, bool lastColumn = false);
-  // Whether `count` cells like `look` can be erased rather than written,
-  // and erases them from the cursor, which stays.
+  // Whether `count` blanks like `look` can be erased rather than written,
+  // and erases them from the cursor, which stays. Erased cells keep no
+  // foreground: what writes the same cells now one way, now the other, sees
+  // them differ.
   bool Erases(const CellLook& look, int count) const;
   void Erase(const CellLook& look, int count);
   // Every attribute off.
@@ -64,7 +66,6 @@ class FrameWriter {
 
  private:
   void SetAttributes(const CellLook& look);
-  void SetBlankAttributes(const CellLook& look);
 
   const TerminalStrings& strings_;
   std::string out_;

@@ -157,6 +157,16 @@ CellLook LookOfCell(const Screen& screen, int column, int row, const GlyphTable&
   return look;
 }
 
+bool IsBlank(const CellLook& look) {
+  return look.glyph == Glyph{} && !look.underline && !look.reverse;
+}
+
+bool SameAttributes(const CellLook& one, const CellLook& other) {
+  CellLook glyphless = other;
+  glyphless.glyph.character = one.glyph.character;
+  return one == glyphless;
+}
+
 bool NeedsBlinking(const Screen& screen, const LookSettings& settings) {
   return !settings.terminalBlinks && !settings.noFlash &&
          std::any_of(screen.cells.begin(), screen.cells.end(),

@@ -62,6 +62,12 @@ struct LookSettings {
 CellLook LookOfCell(const Screen& screen, int column, int row, const GlyphTable& glyphs,
                     const LookSettings& settings);
 
+// A blank shows only its background: its foreground, bold and blink are
+// never seen.
+bool IsBlank(const CellLook& look);
+// Whether two looks differ in their glyphs alone.
+bool SameAttributes(const CellLook& one, const CellLook& other);
+
 // Whether the screen has cells that the presenter itself must blink.
 bool NeedsBlinking(const Screen& screen, const LookSettings& settings);
 

@@ -32,6 +32,9 @@ constexpr Micros kEscapeWait = 25'000;
 constexpr Micros kBlinkHalfPeriod = 229'000;
 // A look at the input this recent is as good as a new one.
 constexpr Micros kFreshLook = 200;
+// The most cells between changed ones that are written again rather than
+// moved past: a move costs four bytes or more.
+constexpr int kLongestGapWritten = 4;
 
 // --- Terminfo -------------------------------------------------------------
 
@@ -458,29 +461,24 @@ void CursesTerminal::DrawScreen(bool everything) {
       looks[index] = LookOfCell(shown_, index + 1, row, glyphs_, look_);
       changed[index] = everything || !(looks[index] == drawn[index]);
     }
+    // A few one-byte characters between changed cells, in the attributes of
+    // the cell before them, cost less written again than a move past them.
+    for (int index = 0, lastChanged = -1; index < kScreenColumns; ++index) {
+      if (!changed[index]) continue;
+      const int gap = index - lastChanged - 1;
+      if (lastChanged >= 0 && gap > 0 && gap <= kLongestGapWritten &&
+          std::all_of(
+              looks.begin() + lastChanged + 1, looks.begin() + index, [&](const CellLook& look) {
+                return look.glyph.character < 0x80 && SameAttributes(look, looks[lastChanged]);
+              })) {
+        std::fill(changed.begin() + lastChanged + 1, changed.begin() + index, true);
+      }
+      lastChanged = index;
+    }
     for (int index = 0; index < kScreenColumns; ++index) {
       if (!changed[index]) continue;
-      const int terminalColumn = placement_.originColumn + index;
-      // A run of changed blanks alike is erased in one go, where a glyph
-      // written after it holds the row's cells (an erase at the end of what a
-      // row holds leaves, in some terminals, cells that read back as never
-      // written).
-      int end = index + 1;
-      while (end < kScreenColumns && changed[end] &&
-             looks[end].background == looks[index].background &&
-             writer_.Erases(looks[end], kScreenColumns)) {
-        ++end;
-      }
-      const bool glyphFollows =
-          end < kScreenColumns && changed[end] && !(looks[end].glyph == Glyph{});
-      if (glyphFollows && writer_.Erases(looks[index], end - index)) {
-        writer_.MoveTo(terminalRow, terminalColumn);
-        writer_.Erase(looks[index], end - index);
-        std::copy(looks.begin() + index, looks.begin() + end, drawn + index);
-        index = end - 1;
-        continue;
-      }
       drawn[index] = looks[index];
+      const int terminalColumn = placement_.originColumn + index;
       const bool lastColumn = terminalColumn == columns_ - 1;
       if (lastColumn && terminalRow == rows_ - 1 && !writesLastCell_) continue;
       writer_.MoveTo(terminalRow, terminalColumn);
@@ -490,14 +488,29 @@ void CursesTerminal::DrawScreen(bool everything) {
   lookedAt_ = shown_;
 }
 
-// Written cell by cell: an erase at the end of what a row holds leaves, in
-// some terminals, cells that read back as never written.
 void CursesTerminal::DrawBand() {
   const CellLook look = BorderLook(shown_, look_.colours);
-  for (const TerminalCell& cell : BorderBand(rows_, columns_)) {
-    const bool lastColumn = cell.column == columns_ - 1;
-    if (lastColumn && cell.row == rows_ - 1 && !writesLastCell_) continue;
-    writer_.MoveTo(cell.row, cell.column);
+  const std::vector<TerminalCell> band = BorderBand(rows_, columns_);
+  for (std::size_t index = 0; index < band.size(); ++index) {
+    const TerminalCell& cell = band[index];
+    // The rows above and below the screen are erased but for their last
+    // cell, which is written: an erase at the end of what a row holds leaves,
+    // in some terminals, cells that read back as never written.
+    std::size_t end = index + 1;
+    while (end < band.size() && band[end].row == cell.row &&
+           band[end].column == band[end - 1].column + 1) {
+      ++end;
+    }
+    const int erased = static_cast<int>(end - index) - 1;
+    if (writer_.Erases(look, erased)) {
+      writer_.MoveTo(cell.row, cell.column);
+      writer_.Erase(look, erased);
+      index = end - 1;
+    }
+    const TerminalCell& written = band[index];
+    const bool lastColumn = written.column == columns_ - 1;
+    if (lastColumn && written.row == rows_ - 1 && !writesLastCell_) continue;
+    writer_.MoveTo(written.row, written.column);
     writer_.Put(look, lastColumn);
   }
 }
