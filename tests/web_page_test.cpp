@@ -1,8 +1,12 @@
-// The web page's pure parts: what a keydown means as a PC key, and the
-// canvas frame that redraws only what changed.
+// The web page's pure parts: what a keydown means as a PC key, the canvas
+// frame that redraws only what changed, and the audio output's stream.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/web/canvas_frame.h"
+#include "platform/web/page_audio.h"
 #include "platform/web/web_keys.h"
 
 namespace {
@@ -150,6 +154,67 @@ TEST(WebCanvasFrame, BlinkingTextChangesWithTheBlinkPhaseUnlessFlashingIsOff) {
   EXPECT_EQ(steady.Update(screen, blinkChange, noFlash), CanvasFrame::Rows{});
   // Turning flashing off draws the screen anew, steady.
   EXPECT_GT(frame.Update(screen, blinkChange, noFlash).count, 0);
+}
+
+constexpr int kRate = 48'000;
+constexpr int kBuffer = 512;
+constexpr Micros kBufferTime = Micros{kBuffer} * 1'000'000 / kRate;
+
+// The output pulling buffers from `from` until `until`: the samples, and
+// whether it was told to pause.
+struct Played {
+  std::vector<float> samples;
+  bool paused = false;
+  Micros pausedAt = 0;
+};
+Played Play(PageAudio& audio, Micros from, Micros until) {
+  Played played;
+  std::vector<float> buffer(kBuffer);
+  for (Micros now = from; now < until; now += kBufferTime) {
+    if (!audio.Fill(now, buffer)) {
+      played.paused = true;
+      played.pausedAt = now;
+      break;
+    }
+    played.samples.insert(played.samples.end(), buffer.begin(), buffer.end());
+  }
+  return played;
+}
+
+Micros SoundingTime(const std::vector<float>& samples) {
+  const auto sounding = std::count_if(samples.begin(), samples.end(),
+                                      [](float sample) { return std::fabs(sample) > 0.001f; });
+  return sounding * 1'000'000 / kRate;
+}
+
+TEST(WebPageAudio, TheClickAfterTheOpeningKeyIsHeardWholeThoughTheOutputStartsLate) {
+  PageAudio audio;
+  audio.Open(kRate, 1'000'000);
+  audio.ToneChange(1'000, 1'010'000);
+  audio.ToneChange(0, 1'050'000);
+  // The audio output (a worklet still loading) asks first 120 ms on.
+  const Played played = Play(audio, 1'120'000, 1'500'000);
+  EXPECT_NEAR(SoundingTime(played.samples), 40'000, 1'500);
+}
+
+TEST(WebPageAudio, PausesAfterTwoSilentSecondsAndAToneResumesItWhole) {
+  PageAudio audio;
+  audio.Open(kRate, 0);
+  audio.ToneChange(800, 100'000);
+  audio.ToneChange(0, 140'000);
+  Played played = Play(audio, 0, 5'000'000);
+  ASSERT_TRUE(played.paused);
+  EXPECT_GE(played.pausedAt, 140'000 + PageAudio::kIdleTime);
+  EXPECT_LT(played.pausedAt, 140'000 + PageAudio::kIdleTime + 200'000);
+  std::vector<float> buffer(kBuffer, 1.0f);
+  EXPECT_FALSE(audio.Fill(played.pausedAt + 1'000'000, buffer));
+  EXPECT_EQ(buffer, std::vector<float>(kBuffer, 0.0f));
+
+  EXPECT_TRUE(audio.ToneChange(600, 9'000'000));
+  EXPECT_FALSE(audio.ToneChange(0, 9'100'000));
+  played = Play(audio, 9'030'000, 9'500'000);
+  EXPECT_FALSE(played.paused);
+  EXPECT_NEAR(SoundingTime(played.samples), 100'000, 1'500);
 }
 
 }  // namespace

@@ -262,6 +262,7 @@ var zarnPage = (function() {
   let running = false;
   Module['onRuntimeInitialized'] = () => {
     running = true;
+    layout();
     applySettings();
   };
 

@@ -16,11 +16,6 @@ void zarn_resume_audio();
 
 namespace {
 
-// The level of the PC speaker's sound, as the other platforms play it.
-constexpr int kSpeakerLevel = kDefaultSpeakerLevel;
-// After this long without a sound the page's audio output is paused, so an
-// idle page asks nothing of the audio thread.
-constexpr Micros kIdleAudio = 2'000'000;
 constexpr int kMostFrames = 8192;
 constexpr Micros kShortestTimer = 4'000;
 constexpr Micros kLongestWithoutYield = 8'000;
@@ -119,54 +114,14 @@ void WebPlatform::StopTone(Micros at) {
 void WebPlatform::ToneChange(int hz, Micros at) {
   if (hz > 0 && hz < kLowestTone) return;
   ++toneChanges_;
-  lastHz_ = hz;
-  lastChangeAt_ = at;
-  if (!stream_) return;
-  if (audioPaused_ && hz > 0) {
-    // A fresh stream, aligned anew from the tone that resumes the output.
-    stream_.emplace(sampleRate_, kSpeakerLevel);
-    audioPaused_ = false;
-    resumedBy_ = at;
-    zarn_resume_audio();
-  }
-  if (hz > 0) {
-    stream_->StartTone(hz, at);
-  } else {
-    stream_->StopTone(at);
-  }
+  if (audio_.ToneChange(hz, at)) zarn_resume_audio();
 }
 
 void WebPlatform::OpenAudio(int sampleRate, Micros openedAt) {
-  sampleRate_ = sampleRate;
-  stream_.emplace(sampleRate, kSpeakerLevel);
-  audioPaused_ = false;
-  // Every tone from the opening key on is heard: the first buffer starts no
-  // later than that key.
-  resumedBy_ = openedAt;
+  audio_.Open(sampleRate, openedAt);
 }
 
 const float* WebPlatform::FillAudio(int frames) {
-  frames = std::clamp(frames, 1, kMostFrames);
-  samples_.resize(static_cast<std::size_t>(frames));
-  output_.resize(static_cast<std::size_t>(frames));
-  if (!stream_ || audioPaused_) {
-    std::fill(output_.begin(), output_.end(), 0.0f);
-    return output_.data();
-  }
-  Micros now = Now();
-  const Micros bufferTime = Micros{frames} * 1'000'000 / sampleRate_;
-  if (resumedBy_) now = std::min(now, *resumedBy_ + ToneStream::kGuard + bufferTime);
-  resumedBy_.reset();
-  stream_->Fill(now, samples_);
-  const Micros bufferStart = now - stream_->Lag();
-  bool silent = true;
-  for (std::size_t i = 0; i < samples_.size(); ++i) {
-    output_[i] = static_cast<float>(samples_[i]) / 32768.0f;
-    silent = silent && samples_[i] == 0;
-  }
-  if (silent && lastHz_ == 0 && lastChangeAt_ + kIdleAudio <= bufferStart) {
-    audioPaused_ = true;
-    return nullptr;
-  }
-  return output_.data();
+  output_.resize(static_cast<std::size_t>(std::clamp(frames, 1, kMostFrames)));
+  return audio_.Fill(Now(), output_) ? output_.data() : nullptr;
 }

@@ -13,8 +13,8 @@
 #include "console/screen.h"
 #include "platform/pixels/vga_renderer.h"
 #include "platform/platform.h"
-#include "platform/sound/tone_renderer.h"
 #include "platform/web/canvas_frame.h"
+#include "platform/web/page_audio.h"
 #include "platform/web/web_keys.h"
 
 class WebPlatform final : public Terminal, public Keyboard, public Speaker, public Clock {
@@ -68,13 +68,7 @@ class WebPlatform final : public Terminal, public Keyboard, public Speaker, publ
   std::deque<Key> keys_;
   bool breakPressed_ = false;
 
-  std::optional<ToneStream> stream_;
-  int sampleRate_ = 0;
-  bool audioPaused_ = false;
-  std::optional<Micros> resumedBy_;
+  PageAudio audio_;
   int toneChanges_ = 0;
-  int lastHz_ = 0;
-  Micros lastChangeAt_ = 0;
-  std::vector<std::int16_t> samples_;
   std::vector<float> output_;
 };
