@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/cp437.h"
 #include "console/palette.h"
 #include "console/primitives.h"
 #include "game/game_state.h"
