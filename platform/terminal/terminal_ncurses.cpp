@@ -216,8 +216,9 @@ void CursesTerminal::Start(const TerminalOptions& options) {
   // line of its own.
   TakeTerminal(STDOUT_FILENO, shellModes_, LeavingBytes() + (alternateScreen_ ? "" : "\r\n"));
   TakeModes();
+  ReadSize();
+  // The first present draws the whole screen, in the same write.
   EnterScreen();
-  FollowSize();
 }
 
 // Keys as they are typed, Ctrl-C and Ctrl-Z among them, no echo, and no
@@ -377,7 +378,7 @@ void CursesTerminal::Resume() {
   FollowSize();
 }
 
-void CursesTerminal::FollowSize() {
+void CursesTerminal::ReadSize() {
   winsize size{};
   TerminalSize reported{0, 0};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) reported = {size.ws_row, size.ws_col};
@@ -386,6 +387,10 @@ void CursesTerminal::FollowSize() {
                          {tigetnum("lines"), tigetnum("cols")});
   rows_ = chosen.rows;
   columns_ = chosen.width;
+}
+
+void CursesTerminal::FollowSize() {
+  ReadSize();
   onScreen_ = false;
   const Screen latest = shown_;
   Present(latest);
@@ -448,9 +453,9 @@ void CursesTerminal::DrawScreen(bool everything) {
     if (!everything &&
         std::equal(cells, cells + kScreenColumns,
                    lookedAt_.cells.begin() + (row - 1) * kScreenColumns) &&
-        (!hasBlinkingCells_ ||
-         std::none_of(cells, cells + kScreenColumns,
-                      [](const Cell& cell) { return cell.attribute.Blink(); }))) {
+        (!hasBlinkingCells_ || std::none_of(cells, cells + kScreenColumns, [](const Cell& cell) {
+          return cell.attribute.Blink();
+        }))) {
       continue;
     }
     const int terminalRow = placement_.originRow + row - 1;

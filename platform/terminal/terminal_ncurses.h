@@ -70,6 +70,7 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
   void HandleSignals(bool woken);
   void Suspend();
   void Resume();
+  void ReadSize();
   void FollowSize();
   bool TooSmall() const;
 
