@@ -55,7 +55,7 @@ struct Reference {
 
 constexpr Reference kReferences[] = {
     {20, "\"The Linden Casebook\" by Winifred Marable"},
-    {17, "\"A Juror's Guide to the Wending\" by Ellis Fayre"},
+    {17, "\"Reading the Rolls of the Round\" by Ellis Fayre"},
     {17, "\"Along the Line\" by Rosamund and Giles Pendleby"},
 };
 

@@ -8,7 +8,7 @@ const QuestionVolume kVolumeOne = {{
     // 1
     {"Which member of the Linden's crew was played by Cyrus Blatchford, who",
      "had been a furniture mover before he took up acting",
-     {"Bailiff Jonah Quenby", "Examiner Wendel Threlkeld", "Captain Ansel Hatherley", "Clerk Tobiah Linacre"},
+     {"Bailiff Jonah Quenby", "Examiner Ivo Threlkeld", "Captain Ansel Hatherley", "Clerk Tobiah Linacre"},
      "Blatchford had never acted before he joined the cast of \"Zarn\""},
     // 2
     {"True or false:",
@@ -18,8 +18,8 @@ const QuestionVolume kVolumeOne = {{
     // 3
     {"Which member of the Linden's crew is the youngest aboard, at twenty-two",
      "years of age when the series begins",
-     {"Caster Wynne Treloar", "Advocate Lalita Pardoe", "Bailiff Jonah Quenby", "Examiner Wendel Threlkeld"},
-     "She trained for her post at the Loft School on Haskett"},
+     {"Caster Wynne Treloar", "Advocate Lalita Pardoe", "Bailiff Jonah Quenby", "Examiner Ivo Threlkeld"},
+     "Bethan Colley played her"},
     // 4
     {"Ambrose Keeling, who created \"Zarn\", had worked for twenty years as a",
      "______________ before he wrote for television",
@@ -27,7 +27,7 @@ const QuestionVolume kVolumeOne = {{
      "His working title for the series was \"The Round\""},
     // 5
     {"In \"The Snapped Line\" the Linden drifts for ________ days, until Treloar",
-     "makes a cast that no Caster has made before",
+     "makes a cast thought impossible",
      {"nine", "three", "eleven", "forty"},
      "She casts to a Post two worlds away, passing over the nearest one"},
     // 6
@@ -46,18 +46,18 @@ const QuestionVolume kVolumeOne = {{
      {"three", "two", "seven", "twelve"},
      "Ferrand turns it as she opens each hearing"},
     // 9
-    {"On which world was Magistrate Idony Ferrand born",
+    {"What is the home world of Magistrate Idony Ferrand",
      "",
      {"Glasswater", "Haskett", "Brisk", "Candlemas"},
      "Her own cousin's family is one side of the quarrel in \"Ice Right\""},
     // 10
     {"In which month of 1976 was the pilot, \"First Sand\", first shown",
      "",
-     {"September", "January", "May", "November"},
+     {"October", "January", "May", "November"},
      "Ambrose Keeling wrote its script in six weeks"},
     // 11
     {"Which instrument plays the tune of the theme music, over a slow drumbeat",
-     "made with a mallet? It is held between the knees.",
+     "made with a mallet? It is played solo.",
      {"A cello", "A violin", "A viola", "A double bass"},
      "The cellist was the composer's own daughter"},
     // 12
@@ -89,7 +89,7 @@ const QuestionVolume kVolumeOne = {{
     {"Article One of the Code reads: \"Every _______ shall be heard\"",
      "",
      {"voice", "person", "witness", "world"},
-     "It is the first of the articles that Ottilie Zarn wrote on Haskett"},
+     "Ottilie Zarn wrote the Code for the first settlers"},
     // 18
     {"Ferrand opens every hearing by turning the Glass: \"Sand and _______\"",
      "",
@@ -98,13 +98,13 @@ const QuestionVolume kVolumeOne = {{
     // 19
     {"Which member of the cast of \"Zarn\" had walked the high wire in a circus",
      "before he ever took up acting",
-     {"Rolf Endicott", "Desmond Ayling", "Hugo Farrant", "Cyrus Blatchford"},
+     {"Rolf Endicott", "Desmond Ayling", "Hugo Stannard", "Cyrus Blatchford"},
      "He did his own climbing on the model that stood for every Post"},
     // 20
     {"What does the court do in \"The Witness Who Slept\"",
      "",
      {"It waits for the dawn", "It hears the case without her", "It comes back on the next Round", "It reads her old words from a Roll"},
-     "For the only time in the series the Round runs late"},
+     "The Round runs late while the court waits"},
     // 21
     {"In \"Zarn\", what is the lift cage inside every Post called",
      "",
@@ -113,12 +113,12 @@ const QuestionVolume kVolumeOne = {{
     // 22
     {"Who composed the theme music of \"Zarn\"",
      "",
-     {"Edwin Garrard", "Ruben Toft", "Ambrose Keeling", "Hugo Farrant"},
+     {"Edwin Garrard", "Ruben Toft", "Ambrose Keeling", "Hugo Stannard"},
      "The theme was heard over the opening titles of all forty episodes"},
     // 23
     {"The people of Brisk tie their houses down with __________",
      "Hint: the wind there never stops",
-     {"cables", "stone weights", "iron stakes", "deep roots"},
+     {"cables", "stone weights", "iron stakes", "sandbags"},
      "They talk with their hands, since the gales drown their voices"},
     // 24
     {"What does Examiner Threlkeld keep a notebook of",
@@ -159,7 +159,7 @@ const QuestionVolume kVolumeOne = {{
     {"On which world does the night last eleven weeks",
      "",
      {"Glasswater", "Candlemas", "Heddle", "Haskett"},
-     "Its people spend the long night in winter halls, as in \"The Winter Hall\""},
+     "Its people spend that night in winter halls, as in \"The Winter Hall\""},
     // 32
     {"Which saying of the Shoal does Advocate Pardoe follow when she stands",
      "barefoot in court",
@@ -169,12 +169,12 @@ const QuestionVolume kVolumeOne = {{
     {"Who played Magistrate Idony Ferrand in \"Zarn\"",
      "",
      {"Elspeth Dunmore", "Margery Lusk", "Bethan Colley", "Shanti Roebuck"},
-     "She was fifty-four years old when the pilot was filmed"},
+     "Margery Lusk was fifty-four years old when the pilot was filmed"},
     // 34
     {"For how many years did Ferrand sit on the High Bench of Haskett before",
      "she asked to ride the Round",
      {"Three", "Twelve", "Twenty", "Thirty"},
-     "She was fifty-six years old when the series began"},
+     "Ferrand is fifty-six years old when the series begins"},
     // 35
     {"What kind of disused building was hired so that the Long Room set of",
      "\"Zarn\" could be built inside it",
@@ -186,7 +186,7 @@ const QuestionVolume kVolumeOne = {{
      {"winch", "kite line", "cargo door", "runaway Reel"},
      "He has worn a leather glove on that hand ever since"},
     // 37
-    {"The company that owns the mines of Dunnock pays its miners in _________",
+    {"Fulke Mott's company pays the miners of Dunnock in _________",
      "",
      {"salt", "tokens", "bread", "shares"},
      "In \"The Token Strike\" the miners refuse to take them any longer"},
@@ -202,8 +202,8 @@ const QuestionVolume kVolumeOne = {{
      "Mott is played by Lionel Gaskin"},
     // 40
     {"What does Caster Treloar touch before she makes a cast",
-     "Hint: she learned the custom on Candlemas.",
-     {"The glass of the Casting Loft", "The brass of the Reel", "The Magistrate's Glass", "A lamp from a winter hall"},
+     "Hint: it is a custom of her home world.",
+     {"The rail of the Casting Loft", "The brass of the Reel", "The Magistrate's Glass", "The cover of her notebook"},
      "She counts every one of her casts in a notebook"},
     // 41
     {"In \"The Heavy Glass\" someone adds sand to the Glass. Why should anyone",
@@ -233,11 +233,11 @@ const QuestionVolume kVolumeOne = {{
     // 46
     {"Complete the name of the episode:",
      "\"When the Sand _________\"",
-     {"Shifts", "Runs Out", "Settles", "Stops"},
+     {"Runs Dry", "Runs Out", "Falls Still", "Turns Again"},
      "In this second-season finale Ferrand is poisoned at a hearing"},
     // 47
     {"Answer yes or no:",
-     "Did the Glass go back to the studio when \"Zarn\" ended",
+     "Did the hourglass used as the Glass go back to the studio when \"Zarn\" ended",
      {"Yes", "No", "", ""},
      "The actress who played Ferrand kept it as her own"},
     // 48
@@ -254,7 +254,7 @@ const QuestionVolume kVolumeOne = {{
     {"Did \"Zarn\" run for three seasons or for four",
      "",
      {"Three", "Four", "", ""},
-     "Keeling planned four seasons and wrote the finale as their ending"},
+     "Each season had ten episodes, forty in all"},
     // 51
     {"Clerk Linacre has written the Roll of every hearing for ________ years,",
      "in a shorthand of his own that only he can read at speed",
@@ -271,19 +271,19 @@ const QuestionVolume kVolumeOne = {{
      {"\"By line and by law\"", "\"Law before all\"", "\"Heard before judged\"", "\"Truth in the Long Room\""},
      "The last episode of the series takes its title from them"},
     // 54
-    {"In \"The Missing Page\" a page is cut from a Roll, and then...",
+    {"In \"The Cut Page\" a page is cut from a Roll, and then...",
      "",
      {"Ferrand halts the Round", "The Roll Room is sealed", "Linacre himself is accused", "Quenby guards the Rolls"},
      "The page turns up sewn into the lining of a juror's coat"},
     // 55
     {"Which member of the crew has been deaf in his left ear since a blast in",
      "the mines, so that he reads the lips of witnesses",
-     {"Wendel Threlkeld", "Tobiah Linacre", "Jonah Quenby", "Ansel Hatherley"},
+     {"Ivo Threlkeld", "Tobiah Linacre", "Jonah Quenby", "Ansel Hatherley"},
      "In \"Quenby's Seam\" he goes back down the mine where it happened"},
     // 56
-    {"Which member of the court is color-blind, a fault that nearly leads to",
-     "the wrong verdict in \"The Scarf\"",
-     {"Jonah Quenby", "Tobiah Linacre", "Wendel Threlkeld", "Idony Ferrand"},
+    {"Which member of the court is color-blind, so that the wrong verdict is",
+     "nearly given in \"The Scarf\"",
+     {"Jonah Quenby", "Tobiah Linacre", "Ivo Threlkeld", "Idony Ferrand"},
      "It is the third episode of the second season"},
     // 57
     {"What is the heaviest sentence that the Code of the Wending allows, since",
@@ -303,10 +303,10 @@ const QuestionVolume kVolumeOne = {{
     // 60
     {"In \"The Gallery\" the people in the public gallery riot. Who holds the",
      "Long Room alone against them",
-     {"Ansel Hatherley", "Wendel Threlkeld", "Jonah Quenby", "Lalita Pardoe"},
+     {"Ansel Hatherley", "Ivo Threlkeld", "Jonah Quenby", "Lalita Pardoe"},
      "The riot comes in the ninth episode of the third season"},
     // 61
-    {"Which office does Fulke Mott win in \"Mott Ascending\"",
+    {"Which office does Fulke Mott take in \"Mott Ascending\"",
      "",
      {"High Justice of Haskett", "Master of the Shoal", "Governor of Dunnock", "Keeper of the Posts"},
      "The episode closes the third season"},
@@ -323,7 +323,7 @@ const QuestionVolume kVolumeOne = {{
     // 64
     {"Over what do Captain Hatherley and Magistrate Ferrand quarrel again and",
      "again through the series",
-     {"Who sits at the head of the table", "Whether the Mayfly may be used", "Whether the ship may wait for a verdict", "Who gives orders to the Caster"},
+     {"Who sits at the head of the table", "Whether the Coracle may be used", "Whether the ship may wait for a verdict", "Who gives orders to the Caster"},
      "It begins in the pilot, \"First Sand\", on the day she comes aboard"},
     // 65
     {"What does it mean to take a quarrel \"to zarn\"",
@@ -339,12 +339,12 @@ const QuestionVolume kVolumeOne = {{
     {"What was the model of the Linden built from",
      "",
      {"A vacuum cleaner and a lampshade", "A bicycle wheel and a biscuit tin", "A pram frame and a bread bin", "A radio set and a teapot"},
-     "It hangs today in the lobby of the studios where \"Zarn\" was made"},
+     "It took three months to build"},
     // 68
     {"What does Captain Hatherley cook for the whole crew on feast days",
      "",
      {"Salt fish stew", "Barley cakes", "Smoked eel pie", "Ice-melon jam"},
-     "On those days the crew call the galley \"the captain's kitchen\""},
+     "The crew call the galley \"the captain's kitchen\""},
     // 69
     {"How long does the ride down inside a Post take, from top to bottom",
      "",
@@ -362,44 +362,44 @@ const QuestionVolume kVolumeOne = {{
      "She holds her first hearing aboard in the same episode"},
     // 72
     {"What was Examiner Threlkeld before he joined the court",
-     "Hint: he worked on Sheaf.",
-     {"A preacher in a wheat town", "A teacher of farm children", "The coroner of a farming town", "A grain merchant"},
-     "Hugo Farrant played him"},
+     "Hint: the town was on his home world.",
+     {"The constable of a farming town", "The schoolmaster of a farming town", "The coroner of a farming town", "The weighmaster of a farming town"},
+     "Hugo Stannard played him"},
     // 73
     {"How often does the Round of the Linden visit each world of the Wending",
      "Hint: the Round follows a fixed route.",
      {"Once a month", "Once in ten years", "Once a year", "Once a season"},
-     "A Post can be reached only from its neighboring Posts"},
+     "Normally a Post can be reached only from its neighboring Posts"},
     // 74
     {"In \"Cast into the Dark\" who goes missing on the line, so that Treloar",
      "must go looking",
-     {"Her younger brother", "Ferrand's cousin", "Her teacher from the Loft School", "The Mayfly's pilot"},
+     {"Her younger brother", "Ferrand's cousin", "Her teacher from the Loft School", "The Coracle's pilot"},
      "The missing Caster is Abel Sarrow, who taught her to cast"},
     // 75
-    {"Why does High Justice Venn ride aboard the Linden in the fourth season",
+    {"Why does High Justice Venn ride aboard the Linden in \"Venn's Last Round\"",
      "",
      {"To try Fulke Mott", "To visit her home world", "To judge Ferrand's work", "To escape the Archive fire"},
      "Venn is the High Justice who sent Ferrand out on the Round"},
     // 76
     {"How old is Advocate Pardoe when the series begins",
      "",
-     {"Nineteen", "Twenty-five", "Forty", "Thirty-one"},
+     {"Twenty-six", "Thirty-four", "Forty", "Thirty-one"},
      "Her first case aboard comes in \"Barefoot\""},
     // 77
     {"In \"Barefoot\", Pardoe's first case aboard the Linden, how does the jury",
      "first greet her bare feet",
      {"With a formal protest", "With gifts of shoes", "With stony silence", "With laughter"},
-     "Then the jury acquits her client"},
+     "Then the jury dismisses the case against her client"},
     // 78
     {"By the ice right of Glasswater, a fishing hole in the frozen sea belongs",
      "to the family that _____________",
      {"fishes it most", "owns the shore", "lives nearest", "cut it first"},
      "Two families quarrel over one such hole in \"Ice Right\""},
     // 79
-    {"In \"The Sixty-First Stone\" a new slab that claims to be one of the Haskett",
-     "Stones appears. What does it prove to be",
-     {"A lost article of the Code", "The stone of Zarn's grave", "A Post's foundation stone", "A forgery"},
-     "Linacre unmasks it by a word that Ottilie Zarn never used"},
+    {"In \"The Sixty-First Stone\", how does Linacre unmask the new slab that",
+     "claims to be one of the Haskett Stones",
+     {"By the color of the stone", "By a note in the old Rolls", "By the marks of a new chisel", "By a word Ottilie Zarn never used"},
+     "The slab proves to be a forgery"},
     // 80
     {"In \"Linacre's Hand\" the Clerk loses the use of his writing hand. Who",
      "writes the Roll in his place",
@@ -408,7 +408,7 @@ const QuestionVolume kVolumeOne = {{
     // 81
     {"In the last episode of the series Treloar makes her ______________ cast,",
      "as counted in her notebook",
-     {"hundredth", "thousandth", "fortieth", "three hundredth"},
+     {"two hundredth", "four hundredth", "hundred and fiftieth", "three hundredth"},
      "It is the last cast of the Round, and of the series"},
     // 82
     {"What is the Casting Loft aboard the Linden",
@@ -423,12 +423,12 @@ const QuestionVolume kVolumeOne = {{
     // 84
     {"In \"The Bought Juror\", how is the juror who is in Fulke Mott's pay",
      "found out",
-     {"Linacre finds the bribe in the Roll", "He confesses to Ferrand", "Treloar overhears him in the Drop", "Pardoe sees him nod to Mott's agent"},
+     {"Linacre finds the bribe in the Roll", "He confesses to Ferrand", "Treloar overhears him in the gallery", "Pardoe sees him nod to Mott's agent"},
      "It is the last episode of the first season"},
     // 85
-    {"In the fourth-season episode \"The Mayfly Down\" the ship's boat crashes",
-     "with which member of the crew aboard",
-     {"Wynne Treloar", "Wendel Threlkeld", "Jonah Quenby", "Lalita Pardoe"},
+    {"In the episode \"The Coracle Down\" the ship's boat crashes with which",
+     "member of the crew aboard",
+     {"Wynne Treloar", "Ivo Threlkeld", "Jonah Quenby", "Lalita Pardoe"},
      "She walks for three days to find help"},
     // 86
     {"What does Ferrand do in \"Two Verdicts\", when the jury cannot agree",
@@ -436,9 +436,9 @@ const QuestionVolume kVolumeOne = {{
      {"She decides the case alone", "She draws a new jury by lot", "She lets the case lapse", "She sends the case to the High Bench"},
      "The Code has no rule for a jury that cannot agree"},
     // 87
-    {"What do the people of the Shoal ask for in \"The Shoal's Petition\"",
+    {"What do the people of the Shoal ask in \"The Shoal's Petition\"",
      "",
-     {"To leave the Wending", "A Post of their own", "A seat on the High Bench", "To keep the Code"},
+     {"To leave the Wending", "To make salt lawful money", "To sit on the High Bench", "To keep the Code"},
      "Pardoe, who grew up there, speaks for them"},
     // 88
     {"How tall was the single model that stood for every Post in \"Zarn\"",
@@ -448,7 +448,7 @@ const QuestionVolume kVolumeOne = {{
     // 89
     {"In \"Mott in the Long Room\" Fulke Mott is brought to trial at last. Whose",
      "testimony against him decides the case",
-     {"Lalita Pardoe's", "Constance Venn's", "Wynne Treloar's", "Jonah Quenby's"},
+     {"Ivo Threlkeld's", "Constance Venn's", "Wynne Treloar's", "Jonah Quenby's"},
      "Mott receives his sentence in the very next episode"},
     // 90
     {"What is stolen in \"Thieves at the Post\"",
@@ -464,11 +464,11 @@ const QuestionVolume kVolumeOne = {{
     {"Every case is heard by the Magistrate and a jury of _______ people",
      "",
      {"twelve", "three", "five", "seven"},
-     "The jurors are drawn by lot from the people of the world where it arose"},
+     "The jurors are drawn by lot from the world where the case arose"},
     // 93
     {"On which night of the week was \"Zarn\" shown",
      "",
-     {"Monday", "Saturday", "Sunday", "Thursday"},
+     {"Monday", "Saturday", "Sunday", "Wednesday"},
      "It began at nine o'clock in the evening"},
     // 94
     {"By a rule of Ottilie Zarn that no judge may sit higher than the accused,",
@@ -476,7 +476,7 @@ const QuestionVolume kVolumeOne = {{
      {"A cushion on the floor", "A stool of linden wood", "A bench shared with the jury", "A plain kitchen chair"},
      "The rule is the fourth article of the Code"},
     // 95
-    {"How long does it take the Mayfly to reach the ground and come back",
+    {"How long does it take the Coracle to reach the ground and come back",
      "",
      {"An hour", "A day", "A month", "A week"},
      "It is the only craft aboard that can land where no Post stands"},

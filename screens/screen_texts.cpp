@@ -95,11 +95,11 @@ const std::array<InstructionLine, 17> kInstructionLines = {{
     {"of \"Zarn\", the TV series about the traveling court on board the starship Linden.", true},
     {"There's 100 questions to test your knowledge, each with four possible answers to", false},
     {"choose from. Questions come from every category, including the legendary crew of", false},
-    {"the starship Linden, the worlds of the Wending, the trials they hold, and the", true},
-    {"cast, the making of the show.  Questions come only from the Zarn TV series; the", true},
+    {"the starship Linden, the worlds of the Wending, the cases they hear, the cast", true},
+    {"and the making of the show.  Questions come only from the \"Zarn\" TV series; the", true},
     {"animated series, movies and books are not included in Zarn Trivia.", true},
     {"", true},
-    {"You will learn a lot about the Zarn series as you play, since I have searched", true},
+    {"You will learn a great deal about \"Zarn\" as you play, because I have searched", true},
     {"for unique and interesting questions, without getting too technical, or asking", true},
     {"obscure questions that not even the show's creator would know.  Plus, when you", true},
     {"answer a question correct, you'll be rewarded with an extra comment that expands", false},
@@ -112,9 +112,9 @@ const std::array<InstructionLine, 17> kInstructionLines = {{
 
 const std::array<std::string_view, 5> kVolumesParagraph = {
     "The Zarn Trivia series has ten volumes of 100 questions each.  No question is",
-    "ever repeated.  Volume II is all about the people of the Linden, Volume III on",
-    "the fourteen worlds of the Wending, Volume IV on the first season's episodes,",
-    "and so on up to Volume X, the hardest of all, for the truest Jurors.  Each one",
+    "ever repeated.  Volume II is all about the people of the Linden, Volume III is",
+    "about the worlds of the Wending, Volume IV about the first season's episodes,",
+    "and so on up to Volume X, the hardest of all, for the keenest buffs.  Each one",
     "comes with fresh comments and a new ladder of rank titles.",
 };
 

@@ -58,7 +58,7 @@ inline constexpr std::string_view kOfferLabel = "Special Offer: ";
 inline constexpr std::string_view kOfferFirstLine =
     "Order all nine volumes at once for only $79 (you save $29), and";
 inline constexpr std::string_view kOfferSecondLine = "I will include, at no extra cost, a copy of ";
-inline constexpr std::string_view kOfferPhrase = "THE JURORS' ALMANAC OF THE ROUND";
+inline constexpr std::string_view kOfferPhrase = "THE GREAT ALMANAC OF THE WENDING";
 inline constexpr std::string_view kOfferClose = "!";
 inline constexpr std::string_view kPayableTo = "Please make checks payable to:      ";
 inline constexpr std::string_view kPayeeName = kAuthorName;

@@ -241,12 +241,12 @@ void FillShapes(ShapesTexts& texts) {
   }
   SetEntry(texts, 1, "Who led", "", {"Ferrand", "Linacre", "Pardoe", "Quenby"},
            "Idony Ferrand heard the cases of the Linden");
-  SetEntry(texts, 2, "True or false:", "The Mayfly is the boat of the Linden",
+  SetEntry(texts, 2, "True or false:", "The Coracle is the boat of the Linden",
            {"True", "False", "", ""}, "It can land where no Post stands");
   SetEntry(texts, 3, "Which officer of the Linden has kept the Roll of each hearing by hand, for",
            "thirty years, in a shorthand of his own that only he can read at full speed",
            {"Clerk Tobiah Linacre, the oldest aboard, who reads back all testimony",
-            "Bailiff Jonah Quenby", "Examiner Wendel Threlkeld", "Caster Wynne Treloar"},
+            "Bailiff Jonah Quenby", "Examiner Ivo Threlkeld", "Caster Wynne Treloar"},
            "He closes every ruling with \"Entered in the Roll\", in thirty years of Rolls");
   SetEntry(texts, 4, "The ________ of the Linden is shot from the Reel in the bow.",
            "at the next Post in line", {"line", "Glass", "Drop", "Roll"},
