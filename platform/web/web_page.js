@@ -20,6 +20,7 @@ var zarnPage = (function() {
   controls.noFlash.checked = query.has('no-flash');
   if (kTints.includes(query.get('tint'))) controls.tint.value = query.get('tint');
 
+  let running = false;
   let firstDrawAt = null;
   let exitCode = null;
   let imageData = null;
@@ -90,7 +91,9 @@ var zarnPage = (function() {
   }
 
   function onKeyDown(event) {
-    if (isControl(event.target) || exitCode !== null) return;
+    // Keys before the program runs are dropped, as its first screen would
+    // drop them, and so are those after a game, until "Play again".
+    if (!running || isControl(event.target) || exitCode !== null) return;
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) |
         (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
     const taken = ccall('zarn_web_key', 'number', ['string', 'string', 'number'],
@@ -98,7 +101,7 @@ var zarnPage = (function() {
     if (taken === 0) return;
     event.preventDefault();
     startAudio();
-    // The break ends any wait; a key the waits for one.
+    // The break ends any wait; a key, the waits for one.
     if (wakeUp !== null && (wakeOnKey || taken === 2)) finishWait();
   }
 
@@ -259,7 +262,6 @@ var zarnPage = (function() {
   window.addEventListener('resize', layout);
   canvas.focus();
 
-  let running = false;
   Module['onRuntimeInitialized'] = () => {
     running = true;
     layout();
