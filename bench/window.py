@@ -43,8 +43,8 @@ def draws(log):
     with open(log, encoding="latin-1") as lines:
         for line in lines:
             if line.startswith("draw "):
-                _, began, length, whole, screen = line.rstrip("\n").split(" ", 4)
-                yield int(began), int(length), whole == "1", screen
+                _, began, length, before_send, whole, screen = line.rstrip("\n").split(" ", 5)
+                yield int(began), int(length), int(before_send), whole == "1", screen
 
 
 def key_arrivals(log):
@@ -89,14 +89,26 @@ def main():
             subprocess.run(["xdotool", "windowsize", "--sync", window, str(width), str(height)])
             time.sleep(0.3)
 
-        size(738, 559)  # scale 1
+        # Whole draws at scale 1: each resize draws the whole image anew.
+        resizes_start = micros()
+        for _ in range(10):
+            size(740, 561)
+            size(738, 559)  # scale 1
+        # And at the same size, on the same surface: the window hidden and
+        # shown again.
+        reshows_start = micros()
+        for _ in range(10):
+            subprocess.run(["xdotool", "windowminimize", "--sync", window],
+                           stderr=subprocess.DEVNULL)
+            subprocess.run(["xdotool", "windowactivate", "--sync", window],
+                           stderr=subprocess.DEVNULL)
+            time.sleep(0.2)
+        resizes_end = micros()
         rows = []
         rows.append(("display prompt", cpu_share(game.pid)))
         key("c")
         time.sleep(1)
-        title_start = micros()
         rows.append(("title animation", cpu_share(game.pid)))
-        title_end = micros()
         key("x")
         time.sleep(1)
         rows.append(("instructions", cpu_share(game.pid)))
@@ -115,7 +127,7 @@ def main():
                 sent = micros()
                 key("q")
                 time.sleep(0.4)
-                shown = [began + length for began, length, _, screen in draws(log)
+                shown = [began + length for began, length, _, _, screen in draws(log)
                          if began >= sent and screen[9 * 80 + 29] in "qQ"]
                 arrived = [at for at in key_arrivals(log) if at >= sent]
                 if shown and arrived:
@@ -130,9 +142,13 @@ def main():
         rows.append(("answer prompt, scale 2", cpu_share(game.pid)))
         latency_2 = key_to_pixels(17)
 
-        whole_1 = [length for began, length, whole, _ in draws(log)
-                   if whole and title_start <= began <= title_end]
-        partial = [length for _, length, whole, _ in draws(log) if not whole]
+        def whole_draws(start, end):
+            return [(length, before_send) for began, length, before_send, whole, _ in draws(log)
+                    if whole and start <= began <= end]
+
+        after_resize = whole_draws(resizes_start, reshows_start)
+        after_reshow = whole_draws(reshows_start, resizes_end)
+        partial = [length for _, length, _, whole, _ in draws(log) if not whole]
         print("| Waiting screen (window) | CPU | goal ≤ 1 % |")
         print("|---|---:|:---:|")
         for name, share in rows:
@@ -152,10 +168,13 @@ def main():
             if values:
                 print(f"| {name} of {len(values)} | ≤ 20 ms | "
                       f"{statistics.median(values):.1f} / {max(values):.1f} ms |")
-        if whole_1:
-            print(f"| a draw of the whole image at scale 1 (title animation), median of "
-                  f"{len(whole_1)}: render, scale, send to X | ≤ 1 ms | "
-                  f"{statistics.median(whole_1) / 1000:.2f} ms |")
+        for name, whole in (("shown again", after_reshow),
+                            ("resized, on its new surface", after_resize)):
+            if whole:
+                print(f"| a draw of the whole image at scale 1, the window {name}, median of "
+                      f"{len(whole)}: render and scale / and send to X | ≤ 1 ms | "
+                      f"{statistics.median(b for _, b in whole) / 1000:.2f} / "
+                      f"{statistics.median(a for a, _ in whole) / 1000:.2f} ms |")
         if partial:
             print(f"| a draw of changed cells only, median of {len(partial)} | | "
                   f"{statistics.median(partial) / 1000:.3f} ms |")

@@ -61,6 +61,16 @@ constexpr bool RepeatsEighthColumn(std::uint8_t character) {
   return character >= 192 && character <= 223;
 }
 
+// The characters whose glyph has no pixel set.
+constexpr std::array<bool, 256> kBlankGlyphs = [] {
+  std::array<bool, 256> blank{};
+  for (int character = 0; character < 256; ++character) {
+    blank[character] = true;
+    for (std::uint8_t bits : kVgaFont[character]) blank[character] = blank[character] && bits == 0;
+  }
+  return blank;
+}();
+
 bool ScreenBlinks(const Screen& screen) {
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
@@ -74,12 +84,13 @@ bool ScreenBlinks(const Screen& screen) {
 
 bool CellBlinks(const Screen& screen, int column, int row) {
   const Cell& cell = screen.At(column, row);
-  if (!cell.attribute.Blink()) return false;
+  // The cheap tests first: a screen may hold a great many blinking blanks.
+  if (!cell.attribute.Blink() || (kBlankGlyphs[cell.character] && screen.colourTextMode)) {
+    return false;
+  }
   const CellColours colours = ColoursOf(cell.attribute, screen.colourTextMode, Tint::kWhite);
   if (colours.foreground == colours.background) return false;
-  const auto& glyph = kVgaFont[cell.character];
-  return colours.underline ||
-         std::any_of(glyph.begin(), glyph.end(), [](auto bits) { return bits != 0; });
+  return colours.underline || !kBlankGlyphs[cell.character];
 }
 
 BlinkPhases PhasesAt(Micros time, const RenderSettings& settings) {

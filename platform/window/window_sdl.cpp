@@ -227,8 +227,8 @@ void SdlWindow::DrawIfChanged() {
 }
 
 void SdlWindow::Draw() {
-  const Micros now = Now();
   if (surface_ == nullptr && !FollowSurface()) return;
+  const Micros now = Now();
   const BlinkPhases phases = PhasesAt(now, settings_.render);
   // Parts of the image to send, in image pixels.
   std::vector<SDL_Rect> changed;
@@ -350,6 +350,7 @@ void SdlWindow::Show(const std::vector<SDL_Rect>& parts, bool whole) {
     }
   }
   sdl_->UnlockSurface(surface_);
+  sendStarted_ = Now();
   if (whole) {
     sdl_->UpdateWindowSurface(window_);
   } else if (!shown.empty()) {
@@ -363,8 +364,9 @@ void SdlWindow::LogDraw(Micros began, bool whole) {
     characters +=
         cell.character < 32 || cell.character == 127 ? '?' : static_cast<char>(cell.character);
   }
-  std::fprintf(drawLog_, "draw %lld %lld %d %s\n", static_cast<long long>(began),
-               static_cast<long long>(Now() - began), whole ? 1 : 0, characters.c_str());
+  std::fprintf(drawLog_, "draw %lld %lld %lld %d %s\n", static_cast<long long>(began),
+               static_cast<long long>(Now() - began), static_cast<long long>(sendStarted_ - began),
+               whole ? 1 : 0, characters.c_str());
   std::fflush(drawLog_);
 }
 

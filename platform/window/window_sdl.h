@@ -27,10 +27,11 @@ struct WindowSettings {
   // When set, every frame drawn is also written there as a PNG (for the
   // end-to-end tests, which compare it with what the window shows).
   std::string framePath;
-  // When set, every draw appends a line there: "draw", when it began and
-  // how long it took (microseconds of the steady clock), 1 for a draw of the
-  // whole image or 0, and the screen's 2000 characters; and every key press
-  // "key" and when it arrived (for the benchmarks).
+  // When set, every draw appends a line there: "draw", when it began, how
+  // long it took and how long before it sent the pixels to the display
+  // (microseconds of the steady clock), 1 for a draw of the whole image or
+  // 0, and the screen's 2000 characters; and every key press "key" and when
+  // it arrived (for the benchmarks).
   std::string drawLogPath;
 };
 
@@ -103,6 +104,7 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   BlinkPhases drawnPhases_;
 
   std::FILE* drawLog_ = nullptr;
+  Micros sendStarted_ = 0;
 
   std::deque<Key> queued_;
   bool breakPressed_ = false;
