@@ -98,7 +98,7 @@ const QuestionVolume kVolumeOne = {{
     // 19
     {"Which member of the cast of \"Zarn\" had walked the high wire in a circus",
      "before he ever took up acting",
-     {"Rolf Endicott", "Desmond Ayling", "Hugo Stannard", "Cyrus Blatchford"},
+     {"Rolf Endicott", "Desmond Ayling", "Hugo Brockley", "Cyrus Blatchford"},
      "He did his own climbing on the model that stood for every Post"},
     // 20
     {"What does the court do in \"The Witness Who Slept\"",
@@ -113,7 +113,7 @@ const QuestionVolume kVolumeOne = {{
     // 22
     {"Who composed the theme music of \"Zarn\"",
      "",
-     {"Edwin Garrard", "Ruben Toft", "Ambrose Keeling", "Hugo Stannard"},
+     {"Edwin Garrard", "Ruben Toft", "Ambrose Keeling", "Hugo Brockley"},
      "The theme was heard over the opening titles of all forty episodes"},
     // 23
     {"The people of Brisk tie their houses down with __________",
@@ -364,7 +364,7 @@ const QuestionVolume kVolumeOne = {{
     {"What was Examiner Threlkeld before he joined the court",
      "Hint: the town was on his home world.",
      {"The constable of a farming town", "The schoolmaster of a farming town", "The coroner of a farming town", "The weighmaster of a farming town"},
-     "Hugo Stannard played him"},
+     "Hugo Brockley played him"},
     // 73
     {"How often does the Round of the Linden visit each world of the Wending",
      "Hint: the Round follows a fixed route.",

@@ -92,7 +92,7 @@ const std::array<std::string_view, 3> kLogoVolumeWords = Texts(kVolumeWordsArt);
 
 const std::array<InstructionLine, 17> kInstructionLines = {{
     {"Welcome to Zarn Trivia!  This is your chance to test your knowledge in the world", false},
-    {"of \"Zarn\", the TV series about the traveling court on board the starship Linden.", true},
+    {"of \"Zarn\", the TV series about the traveling court that rides aboard the Linden.", true},
     {"There's 100 questions to test your knowledge, each with four possible answers to", false},
     {"choose from. Questions come from every category, including the legendary crew of", false},
     {"the starship Linden, the worlds of the Wending, the cases they hear, the cast", true},
