@@ -150,22 +150,25 @@ void SdlWindow::HoldLastScreen() {
 }
 
 void SdlWindow::Wait(Micros deadline, bool wakeOnKey) {
-  // After a wait that timed out no event is waiting: the next look at the
-  // queue is the next wait's.
-  bool eventsMayWait = true;
   for (;;) {
-    SDL_Event event;
-    while (eventsMayWait && sdl_->PollEvent(&event)) Handle(event);
     DrawIfChanged();
     if (closed_ || breakPressed_ || (wakeOnKey && !queued_.empty())) return;
-    const Micros now = Now();
-    if (now >= deadline) return;
-    const Micros wait = std::min(deadline, phaseChange_) - now;
-    if (wait <= 0) continue;
-    // Whole milliseconds, rounded up, so the wait never ends early.
-    const int timeout = wait >= INT_MAX * 1000LL ? INT_MAX : static_cast<int>((wait + 999) / 1000);
-    eventsMayWait = sdl_->WaitEventTimeout(&event, timeout) != 0;
-    if (eventsMayWait) Handle(event);
+    const Micros wait = std::min(deadline, phaseChange_) - Now();
+    // Whole milliseconds, rounded up, so the wait never ends early; none
+    // for a deadline that has come, which only takes the events waiting.
+    const int timeout = wait <= 0                  ? 0
+                        : wait >= INT_MAX * 1000LL ? INT_MAX
+                                                   : static_cast<int>((wait + 999) / 1000);
+    // SDL's wait reads the display's events itself, before and after it
+    // sleeps: a look of our own first would cost another read each time.
+    SDL_Event event;
+    if (sdl_->WaitEventTimeout(&event, timeout)) {
+      Handle(event);
+      while (sdl_->PollEvent(&event)) Handle(event);
+    } else if (Now() >= deadline) {
+      DrawIfChanged();
+      return;
+    }
   }
 }
 
