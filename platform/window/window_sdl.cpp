@@ -286,7 +286,7 @@ void SdlWindow::Draw() {
   drawnPhases_ = phases;
   redrawDue_ = false;
   phaseChange_ = NextPhaseChange(shown_, now, settings_.render);
-  if (!settings_.framePath.empty()) WriteFrame();
+  if (!settings_.framePath.empty()) WriteFrame(now);
   if (drawLog_ != nullptr) LogDraw(now, whole);
 }
 
@@ -373,9 +373,13 @@ void SdlWindow::LogDraw(Micros began, bool whole) {
   std::fflush(drawLog_);
 }
 
-void SdlWindow::WriteFrame() {
+void SdlWindow::WriteFrame(Micros time) {
+  // Rendered whole, afresh: the window, drawn a few cells at a time, must
+  // show the same.
+  Image frame{kImageWidth, kImageHeight, std::vector<std::uint32_t>(pixels_.size())};
+  Render(shown_, time, settings_.render, frame.pixels);
   const std::string partial = settings_.framePath + ".part";
-  if (WritePngFile(partial, Image{kImageWidth, kImageHeight, pixels_})) {
+  if (WritePngFile(partial, frame)) {
     std::rename(partial.c_str(), settings_.framePath.c_str());
   }
 }

@@ -24,8 +24,9 @@ struct WindowSettings {
   RenderSettings render;
   std::string title;
   Image icon;  // none when empty
-  // When set, every frame drawn is also written there as a PNG (for the
-  // end-to-end tests, which compare it with what the window shows).
+  // When set, every frame drawn is also rendered whole and written there as
+  // a PNG (for the end-to-end tests, which compare it with what the window
+  // shows).
   std::string framePath;
   // When set, every draw appends a line there: "draw", when it began, how
   // long it took and how long before it sent the pixels to the display
@@ -57,7 +58,6 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   // The last screen stays until a key is pressed or the window is closed, as
   // the PC's last screen stayed; at once when it was closed already.
   void HoldLastScreen();
-  bool Closed() const { return closed_; }
 
   // The rectangle the image fills in a drawing area of the given size: as
   // large as fits in the monitor's 4:3 shape, centred, black around it.
@@ -82,7 +82,7 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   // Copies the parts of the image (rectangles in its pixels), scaled, to the
   // surface and sends them to the display.
   void Show(const std::vector<SDL_Rect>& parts, bool whole);
-  void WriteFrame();
+  void WriteFrame(Micros time);
   void LogDraw(Micros began, bool whole);
 
   const SdlLibrary* sdl_ = nullptr;
