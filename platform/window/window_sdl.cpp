@@ -39,12 +39,14 @@ SDL_Rect SdlWindow::ImageArea(int areaWidth, int areaHeight) {
 }
 
 SDL_Point SdlWindow::FirstSize(int freeWidth, int freeHeight) {
-  for (int scale = 8; scale > 1; --scale) {
+  for (int scale = 8; scale >= 1; --scale) {
     const int width = kImageWidth * scale;
     const int height = static_cast<int>(std::lround(kShownImageHeight * scale));
     if (width <= freeWidth && height <= freeHeight) return {width, height};
   }
-  return {kImageWidth, static_cast<int>(std::lround(kShownImageHeight))};
+  // A display smaller than the image at its own size: as much as fits.
+  const SDL_Rect fitting = ImageArea(std::max(freeWidth, 1), std::max(freeHeight, 1));
+  return {fitting.w, fitting.h};
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {

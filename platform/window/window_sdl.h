@@ -63,7 +63,8 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   // large as fits in the monitor's 4:3 shape, centred, black around it.
   static SDL_Rect ImageArea(int areaWidth, int areaHeight);
   // The window's first size: the largest whole multiple of the image (in
-  // the 4:3 shape) that fits in the given free area of the display.
+  // the 4:3 shape) that fits in the given free area of the display, or on a
+  // display too small for even the image itself, as much as fits.
   static SDL_Point FirstSize(int freeWidth, int freeHeight);
 
  private:

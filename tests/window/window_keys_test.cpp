@@ -93,7 +93,9 @@ TEST(WindowGeometry, TheImageKeepsTheMonitorsShapeAndWholeScales) {
   EXPECT_EQ(first.y, 559);
   EXPECT_EQ(SdlWindow::FirstSize(1600, 1200).x, 2 * kImageWidth);
   EXPECT_EQ(SdlWindow::FirstSize(3840, 2100).x, 3 * kImageWidth);
-  EXPECT_EQ(SdlWindow::FirstSize(640, 480).x, kImageWidth) << "never below a scale of 1";
+  const SDL_Point small = SdlWindow::FirstSize(640, 480);
+  EXPECT_EQ(small.y, 480) << "a display too small for scale 1 gets what fits";
+  EXPECT_EQ(small.x, 634);
 
   const SDL_Rect wide = SdlWindow::ImageArea(1600, 559);
   EXPECT_EQ(wide.w, kImageWidth);
