@@ -74,6 +74,7 @@ package: package-deps release
 bench: bench-deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARN_BENCH=ON -DZARN_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target zarn-trivia zarn-trivia-naive zarn_bench
+	@if command -v emcc >/dev/null; then $(MAKE) --no-print-directory web-build; fi
 	bench/run $(BENCH_BUILD)
 
 # The game as a web page in $(WEB): index.html, zarn-trivia.js and
