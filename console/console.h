@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/platform.h"
 #include "console/screen.h"
+#include "platform/platform.h"
 
 // Thrown by Terminate; the entry point (or a test harness) catches it, so a
 // run ends by unwinding rather than by exit().

@@ -184,9 +184,8 @@ TEST(Pacing, NoFlashShowsAnAnimatingScreenThreeTimesASecondAndAKeysAnswerAtOnce)
     // other screens answer theirs after the key's 90 ms click.
     const Micros keyAt = screen.toMs * 1000;
     const Micros answerWithin = screen.name == "answer prompt" ? 16'000 : 100'000;
-    EXPECT_TRUE(std::any_of(run.presents.begin(), run.presents.end(), [&](Micros at) {
-      return at >= keyAt && at <= keyAt + answerWithin;
-    }));
+    EXPECT_TRUE(std::any_of(run.presents.begin(), run.presents.end(),
+                            [&](Micros at) { return at >= keyAt && at <= keyAt + answerWithin; }));
   }
 }
 

@@ -8,7 +8,7 @@ bool LoadSdlLibrary(const char* sharedObject, SdlLibrary& library) {
   void* handle = dlopen(sharedObject, RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) return false;
   bool complete = true;
-#define ZARN_SDL_LOAD(name)                                                           \
+#define ZARN_SDL_LOAD(name)                                                             \
   library.name = reinterpret_cast<decltype(library.name)>(dlsym(handle, "SDL_" #name)); \
   complete = complete && library.name != nullptr;
   ZARN_SDL_FUNCTIONS(ZARN_SDL_LOAD)
