@@ -1,6 +1,6 @@
 // The real terminal's presenter on the screens that animate while they wait:
 // their frames are recorded from a scripted run, then shown one after the
-// other through ncurses on a pseudo-terminal of the benchmark's own, counting
+// other through the terminal on a pseudo-terminal of the benchmark's own, counting
 // the time and the bytes each present takes; the same frames repainted whole
 // give the bytes a presenter without a diff would send.
 
@@ -179,8 +179,21 @@ const std::vector<Screen>& FramesOf(int which) {
 
 constexpr const char* kScreenNames[] = {"ordering end heading", "title animation", "answer prompt"};
 
+bool repaintWhole = false;
+
+}  // namespace
+
+// Takes the place of the terminal library's own answer, as in the naive
+// baseline, so the whole-repaint runs show what a presenter without a diff
+// sends, through the same code.
+bool PresenterRepaintsEverything() {
+  return repaintWhole;
+}
+
+namespace {
+
 // One present per iteration, the frames in their recorded order.
-void BM_Present(benchmark::State& state, bool repaintWhole) {
+void BM_Present(benchmark::State& state, bool whole) {
   const int which = static_cast<int>(state.range(0));
   state.SetLabel(kScreenNames[which]);
   const std::vector<Screen>& frames = FramesOf(which);
@@ -196,11 +209,12 @@ void BM_Present(benchmark::State& state, bool repaintWhole) {
   pty.terminal->Present(frames.back());
   const long long before = SettledBytes(pty);
   std::size_t next = 0;
+  repaintWhole = whole;
   for (auto _ : state) {
-    if (repaintWhole) clearok(curscr, TRUE);
     pty.terminal->Present(frames[next]);
     next = next + 1 == frames.size() ? 0 : next + 1;
   }
+  repaintWhole = false;
   const long long bytes = SettledBytes(pty) - before;
   state.counters["bytes_per_present"] =
       static_cast<double>(bytes) / static_cast<double>(state.iterations());
