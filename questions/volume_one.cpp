@@ -8,7 +8,7 @@ const QuestionVolume kVolumeOne = {{
     // 1
     {"Which member of the Linden's crew was played by Cyrus Blatchford, who",
      "had been a furniture mover before he took up acting",
-     {"Bailiff Jonah Quenby", "Examiner Ivo Threlkeld", "Captain Ansel Hatherley", "Clerk Tobiah Linacre"},
+     {"Bailiff Jonah Quenby", "Examiner Ivo Ormerod", "Captain Ansel Hatherley", "Clerk Tobiah Linacre"},
      "Blatchford had never acted before he joined the cast of \"Zarn\""},
     // 2
     {"True or false:",
@@ -18,7 +18,7 @@ const QuestionVolume kVolumeOne = {{
     // 3
     {"Which member of the Linden's crew is the youngest aboard, at twenty-two",
      "years of age when the series begins",
-     {"Caster Wynne Treloar", "Advocate Lalita Pardoe", "Bailiff Jonah Quenby", "Examiner Ivo Threlkeld"},
+     {"Caster Wynne Treloar", "Advocate Lalita Pardoe", "Bailiff Jonah Quenby", "Examiner Ivo Ormerod"},
      "Bethan Colley played her"},
     // 4
     {"Ambrose Keeling, who created \"Zarn\", had worked for twenty years as a",
@@ -33,13 +33,13 @@ const QuestionVolume kVolumeOne = {{
     // 6
     {"Who built the model of the Linden that was filmed for \"Zarn\"",
      "",
-     {"Ruben Toft", "Edwin Garrard", "Desmond Ayling", "Ambrose Keeling"},
+     {"Ruben Toft", "Edwin Copping", "Desmond Ayling", "Ambrose Keeling"},
      "The model was two meters long"},
     // 7
-    {"The Haskett Stones are sixty slabs of black ________",
+    {"The Haskett Stones are sixty slabs of ________",
      "",
      {"basalt", "marble", "granite", "slate"},
-     "The original text of Ottilie Zarn's Code is cut into them"},
+     "They are kept in the Archive of Haskett"},
     // 8
     {"Once it is turned, the Glass runs for _______ hours",
      "",
@@ -57,7 +57,7 @@ const QuestionVolume kVolumeOne = {{
      "Ambrose Keeling wrote its script in six weeks"},
     // 11
     {"Which instrument plays the tune of the theme music, over a slow drumbeat",
-     "made with a mallet? It is played solo.",
+     "made with a mallet? Hint: its voice is low, but not the lowest.",
      {"A cello", "A violin", "A viola", "A double bass"},
      "The cellist was the composer's own daughter"},
     // 12
@@ -68,7 +68,7 @@ const QuestionVolume kVolumeOne = {{
     // 13
     {"Who played High Justice Constance Venn",
      "",
-     {"Elspeth Dunmore", "Margery Lusk", "Imogen Lusk", "Shanti Roebuck"},
+     {"Elspeth Nairn", "Margery Lusk", "Imogen Stroud", "Shanti Roebuck"},
      "Venn rides with the Linden in \"Venn's Last Round\""},
     // 14
     {"How many worlds make up the Wending",
@@ -89,7 +89,7 @@ const QuestionVolume kVolumeOne = {{
     {"Article One of the Code reads: \"Every _______ shall be heard\"",
      "",
      {"voice", "person", "witness", "world"},
-     "Ottilie Zarn wrote the Code for the first settlers"},
+     "The original text of the Code is cut into the Haskett Stones"},
     // 18
     {"Ferrand opens every hearing by turning the Glass: \"Sand and _______\"",
      "",
@@ -98,7 +98,7 @@ const QuestionVolume kVolumeOne = {{
     // 19
     {"Which member of the cast of \"Zarn\" had walked the high wire in a circus",
      "before he ever took up acting",
-     {"Rolf Endicott", "Desmond Ayling", "Hugo Brockley", "Cyrus Blatchford"},
+     {"Rolf Endicott", "Desmond Ayling", "Hugo Brockley", "Lionel Gaskin"},
      "He did his own climbing on the model that stood for every Post"},
     // 20
     {"What does the court do in \"The Witness Who Slept\"",
@@ -113,7 +113,7 @@ const QuestionVolume kVolumeOne = {{
     // 22
     {"Who composed the theme music of \"Zarn\"",
      "",
-     {"Edwin Garrard", "Ruben Toft", "Ambrose Keeling", "Hugo Brockley"},
+     {"Edwin Copping", "Ruben Toft", "Ambrose Keeling", "Hugo Brockley"},
      "The theme was heard over the opening titles of all forty episodes"},
     // 23
     {"The people of Brisk tie their houses down with __________",
@@ -121,7 +121,7 @@ const QuestionVolume kVolumeOne = {{
      {"cables", "stone weights", "iron stakes", "sandbags"},
      "They talk with their hands, since the gales drown their voices"},
     // 24
-    {"What does Examiner Threlkeld keep a notebook of",
+    {"What does Examiner Ormerod keep a notebook of",
      "",
      {"The smells of every world", "The dreams of witnesses", "The weather at every Post", "The names of every juror"},
      "He solves a case by smell alone in \"The Examiner's Nose\""},
@@ -138,7 +138,7 @@ const QuestionVolume kVolumeOne = {{
     // 27
     {"How long does one cast along the line take",
      "",
-     {"An hour", "A day and a night", "A week", "Forty days"},
+     {"An hour and a half", "A day and a night", "A week and a day", "Two days and two nights"},
      "Once the line has caught the next Post, the ship is drawn along it"},
     // 28
     {"Answer yes or no:",
@@ -168,7 +168,7 @@ const QuestionVolume kVolumeOne = {{
     // 33
     {"Who played Magistrate Idony Ferrand in \"Zarn\"",
      "",
-     {"Elspeth Dunmore", "Margery Lusk", "Bethan Colley", "Shanti Roebuck"},
+     {"Elspeth Nairn", "Margery Lusk", "Bethan Colley", "Shanti Roebuck"},
      "Margery Lusk was fifty-four years old when the pilot was filmed"},
     // 34
     {"For how many years did Ferrand sit on the High Bench of Haskett before",
@@ -218,18 +218,18 @@ const QuestionVolume kVolumeOne = {{
     // 43
     {"Who produced \"Zarn\"",
      "",
-     {"Ruben Toft", "Dorothea Pelling", "Edwin Garrard", "Bethan Colley"},
+     {"Ruben Toft", "Dorothea Pelling", "Edwin Copping", "Bethan Colley"},
      "She had produced radio plays before she came to television"},
     // 44
     {"On which network was \"Zarn\" first shown",
      "",
-     {"The Mercer Network", "The Sabine Network", "The Calloway Network", "The Calder Network"},
-     "It ran from 1976 to 1979"},
+     {"The Mercer Network", "The Sabine Network", "The Calloway Network", "The Kestrel Network"},
+     "The network bought the series on the pilot script alone"},
     // 45
     {"With which words does the Clerk of the court close every ruling",
      "",
      {"\"So it stands\"", "\"Entered in the Roll\"", "\"So ruled\"", "\"The court has spoken\""},
-     "Desmond Ayling wrote the Rolls seen on screen by hand"},
+     "Apart from these words, he speaks at a hearing only to read back testimony"},
     // 46
     {"Complete the name of the episode:",
      "\"When the Sand _________\"",
@@ -278,12 +278,12 @@ const QuestionVolume kVolumeOne = {{
     // 55
     {"Which member of the crew has been deaf in his left ear since a blast in",
      "the mines, so that he reads the lips of witnesses",
-     {"Ivo Threlkeld", "Tobiah Linacre", "Jonah Quenby", "Ansel Hatherley"},
+     {"Ivo Ormerod", "Tobiah Linacre", "Jonah Quenby", "Ansel Hatherley"},
      "In \"Quenby's Seam\" he goes back down the mine where it happened"},
     // 56
     {"Which member of the court is color-blind, so that the wrong verdict is",
      "nearly given in \"The Scarf\"",
-     {"Jonah Quenby", "Tobiah Linacre", "Ivo Threlkeld", "Idony Ferrand"},
+     {"Jonah Quenby", "Tobiah Linacre", "Ivo Ormerod", "Idony Ferrand"},
      "It is the third episode of the second season"},
     // 57
     {"What is the heaviest sentence that the Code of the Wending allows, since",
@@ -303,7 +303,7 @@ const QuestionVolume kVolumeOne = {{
     // 60
     {"In \"The Gallery\" the people in the public gallery riot. Who holds the",
      "Long Room alone against them",
-     {"Ansel Hatherley", "Ivo Threlkeld", "Jonah Quenby", "Lalita Pardoe"},
+     {"Ansel Hatherley", "Ivo Ormerod", "Jonah Quenby", "Lalita Pardoe"},
      "The riot comes in the ninth episode of the third season"},
     // 61
     {"Which office does Fulke Mott take in \"Mott Ascending\"",
@@ -311,7 +311,7 @@ const QuestionVolume kVolumeOne = {{
      {"High Justice of Haskett", "Master of the Shoal", "Governor of Dunnock", "Keeper of the Posts"},
      "The episode closes the third season"},
     // 62
-    {"What became of the linden tree under which Zarn held the first hearings",
+    {"What became of the tree under which Ottilie Zarn held the first hearings",
      "Hint: it fell in a storm.",
      {"Its seeds were sown on every world", "Its wood became the first Reel", "Its wood panels the Long Room", "Its wood was sold to pay for a Post"},
      "The court ship is named after it; \"The First Hearing\" shows it standing"},
@@ -323,7 +323,7 @@ const QuestionVolume kVolumeOne = {{
     // 64
     {"Over what do Captain Hatherley and Magistrate Ferrand quarrel again and",
      "again through the series",
-     {"Who sits at the head of the table", "Whether the Coracle may be used", "Whether the ship may wait for a verdict", "Who gives orders to the Caster"},
+     {"Who sits at the head of the table at feasts", "Whether the Coracle may fly in a storm", "Whether the ship may wait for a verdict", "Who may give the Caster her orders"},
      "It begins in the pilot, \"First Sand\", on the day she comes aboard"},
     // 65
     {"What does it mean to take a quarrel \"to zarn\"",
@@ -361,7 +361,7 @@ const QuestionVolume kVolumeOne = {{
      {"That she will never hold a hearing", "That she cannot read Linacre's hand", "That she will not last the Round", "That she will put him ashore"},
      "She holds her first hearing aboard in the same episode"},
     // 72
-    {"What was Examiner Threlkeld before he joined the court",
+    {"What was Examiner Ormerod before he joined the court",
      "Hint: the town was on his home world.",
      {"The constable of a farming town", "The schoolmaster of a farming town", "The coroner of a farming town", "The weighmaster of a farming town"},
      "Hugo Brockley played him"},
@@ -373,13 +373,13 @@ const QuestionVolume kVolumeOne = {{
     // 74
     {"In \"Cast into the Dark\" who goes missing on the line, so that Treloar",
      "must go looking",
-     {"Her younger brother", "Ferrand's cousin", "Her teacher from the Loft School", "The Coracle's pilot"},
+     {"Her younger brother from Candlemas", "Ferrand's cousin from Glasswater", "Her teacher from the Loft School", "The pilot of the ship's Coracle"},
      "The missing Caster is Abel Sarrow, who taught her to cast"},
     // 75
     {"Why does High Justice Venn ride aboard the Linden in \"Venn's Last Round\"",
      "",
      {"To try Fulke Mott", "To visit her home world", "To judge Ferrand's work", "To escape the Archive fire"},
-     "Venn is the High Justice who sent Ferrand out on the Round"},
+     "Venn is the High Justice who granted Ferrand's request to ride the Round"},
     // 76
     {"How old is Advocate Pardoe when the series begins",
      "",
@@ -398,7 +398,7 @@ const QuestionVolume kVolumeOne = {{
     // 79
     {"In \"The Sixty-First Stone\", how does Linacre unmask the new slab that",
      "claims to be one of the Haskett Stones",
-     {"By the color of the stone", "By a note in the old Rolls", "By the marks of a new chisel", "By a word Ottilie Zarn never used"},
+     {"By the color and grain of the stone", "By a note in the oldest Rolls", "By the fresh marks of a modern chisel", "By a word Ottilie Zarn never used"},
      "The slab proves to be a forgery"},
     // 80
     {"In \"Linacre's Hand\" the Clerk loses the use of his writing hand. Who",
@@ -408,13 +408,13 @@ const QuestionVolume kVolumeOne = {{
     // 81
     {"In the last episode of the series Treloar makes her ______________ cast,",
      "as counted in her notebook",
-     {"two hundredth", "four hundredth", "hundred and fiftieth", "three hundredth"},
+     {"fiftieth", "two hundredth", "hundred and fiftieth", "hundredth"},
      "It is the last cast of the Round, and of the series"},
     // 82
     {"What is the Casting Loft aboard the Linden",
      "",
      {"The room where the Rolls are kept", "The school where Casters train", "The deck where the jurors sleep", "A glass dome above the Reel"},
-     "It is the Caster's post, in the bow of the ship"},
+     "It is the Caster's station, in the bow of the ship"},
     // 83
     {"What survives the fire in \"The Archive Fire\"",
      "",
@@ -428,12 +428,12 @@ const QuestionVolume kVolumeOne = {{
     // 85
     {"In the episode \"The Coracle Down\" the ship's boat crashes with which",
      "member of the crew aboard",
-     {"Wynne Treloar", "Ivo Threlkeld", "Jonah Quenby", "Lalita Pardoe"},
+     {"Wynne Treloar", "Ivo Ormerod", "Jonah Quenby", "Lalita Pardoe"},
      "She walks for three days to find help"},
     // 86
     {"What does Ferrand do in \"Two Verdicts\", when the jury cannot agree",
      "",
-     {"She decides the case alone", "She draws a new jury by lot", "She lets the case lapse", "She sends the case to the High Bench"},
+     {"She decides the case herself, alone", "She draws a new jury of seven by lot", "She lets the case lapse for a year", "She sends the case to the High Bench"},
      "The Code has no rule for a jury that cannot agree"},
     // 87
     {"What do the people of the Shoal ask in \"The Shoal's Petition\"",
@@ -443,12 +443,12 @@ const QuestionVolume kVolumeOne = {{
     // 88
     {"How tall was the single model that stood for every Post in \"Zarn\"",
      "",
-     {"Two meters", "Thirty centimeters", "Three meters", "Twelve meters"},
+     {"Six meters", "Thirty centimeters", "Three meters", "Twelve meters"},
      "It was filmed from different sides so that each Post looked new"},
     // 89
     {"In \"Mott in the Long Room\" Fulke Mott is brought to trial at last. Whose",
      "testimony against him decides the case",
-     {"Ivo Threlkeld's", "Constance Venn's", "Wynne Treloar's", "Jonah Quenby's"},
+     {"Ivo Ormerod's", "Constance Venn's", "Wynne Treloar's", "Jonah Quenby's"},
      "Mott receives his sentence in the very next episode"},
     // 90
     {"What is stolen in \"Thieves at the Post\"",
@@ -483,7 +483,7 @@ const QuestionVolume kVolumeOne = {{
     // 96
     {"At which studios was \"Zarn\" made",
      "",
-     {"Sabine Hall Studios", "Pelling Studios", "Mercer Road Studios", "Gantry Lane Studios"},
+     {"Cobb's Yard Studios", "Ferncombe Studios", "Marlpit Road Studios", "Gantry Lane Studios"},
      "The Long Room set was the one set built outside them"},
     // 97
     {"Before he became the Linden's captain, Ansel Hatherley earned his",
@@ -498,8 +498,8 @@ const QuestionVolume kVolumeOne = {{
     // 99
     {"Who played the lawgiver Ottilie Zarn in the series' flashback episode",
      "",
-     {"Elspeth Dunmore", "Bethan Colley", "Shanti Roebuck", "Imogen Lusk"},
-     "The flashback shows Zarn's first hearings"},
+     {"Elspeth Nairn", "Bethan Colley", "Shanti Roebuck", "Imogen Stroud"},
+     "The flashback shows Ottilie Zarn's first hearings"},
     // 100
     {"At the last hearing of the Round, in the last episode of the series...",
      "",

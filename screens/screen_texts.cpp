@@ -95,7 +95,7 @@ const std::array<InstructionLine, 17> kInstructionLines = {{
     {"of \"Zarn\", the TV series about the traveling court that rides aboard the Linden.", true},
     {"There's 100 questions to test your knowledge, each with four possible answers to", false},
     {"choose from. Questions come from every category, including the legendary crew of", false},
-    {"the starship Linden, the worlds of the Wending, the cases they hear, the cast", true},
+    {"the starship Linden, the worlds of the Wending, the court's rulings, the cast", true},
     {"and the making of the show.  Questions come only from the \"Zarn\" TV series; the", true},
     {"animated series, movies and books are not included in Zarn Trivia.", true},
     {"", true},

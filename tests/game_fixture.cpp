@@ -246,7 +246,7 @@ void FillShapes(ShapesTexts& texts) {
   SetEntry(texts, 3, "Which officer of the Linden has kept the Roll of each hearing by hand, for",
            "thirty years, in a shorthand of his own that only he can read at full speed",
            {"Clerk Tobiah Linacre, the oldest aboard, who reads back all testimony",
-            "Bailiff Jonah Quenby", "Examiner Ivo Threlkeld", "Caster Wynne Treloar"},
+            "Bailiff Jonah Quenby", "Examiner Ivo Ormerod", "Caster Wynne Treloar"},
            "He closes every ruling with \"Entered in the Roll\", in thirty years of Rolls");
   SetEntry(texts, 4, "The ________ of the Linden is shot from the Reel in the bow.",
            "at the next Post in line", {"line", "Glass", "Drop", "Roll"},

@@ -45,6 +45,40 @@ std::vector<Sound> SoundsOfOneAnswer(bool right) {
   return Sounds(game.run.tones());
 }
 
+// The counters, the comment and the verdict are written before the verdict
+// sound, and shown by the time it starts, not a frame later.
+TEST(VerdictSound, TheVerdictIsShownWhenItsSoundStarts) {
+  for (const bool right : {true, false}) {
+    SCOPED_TRACE(right ? "right" : "wrong");
+    BoardGame game(true, 7, [right](Prompt prompt) -> std::string {
+      if (prompt == Prompt::kAnswer && gameState.questionsAsked == 1)
+        return right ? RightKey() : WrongKey();
+      return QuitNext(prompt);
+    });
+    struct Shown {
+      Micros at;
+      std::string verdictRow;
+      Counters counters;
+    };
+    std::vector<Shown> shown;
+    game.run.scripted.terminal.onPresent = [&](const Screen& screen) {
+      shown.push_back({game.run.scripted.clock.Now(), screen.RowText(kVerdictRow),
+                       CountersOn(screen)});
+    };
+    game.Play();
+    const std::vector<Sound> sounds = Sounds(game.run.tones());
+    ASSERT_GE(sounds.size(), 2u);
+    const Micros soundStart = sounds[1].tones.front().at;
+    const auto last = std::find_if(shown.rbegin(), shown.rend(),
+                                   [&](const Shown& one) { return one.at <= soundStart; });
+    ASSERT_NE(last, shown.rend());
+    EXPECT_NE(last->verdictRow.find(right ? "You got it right" : "Wrong"), std::string::npos)
+        << last->verdictRow;
+    EXPECT_EQ(last->counters.correct, CounterField(right ? 1 : 0));
+    EXPECT_EQ(last->counters.credits, CounterField(right ? 3 : 2));
+  }
+}
+
 // Twenty-five falling runs of i x 20 Hz down to i x 1 Hz, for i from 25
 // down to 1, each request followed by a pause of its factor div 3 ms: 6, 6,
 // 6, 5, ... 0. The 58 requests of 18 Hz or less sound nothing, but their
