@@ -57,7 +57,7 @@ const QuestionVolume kVolumeOne = {{
      "Ambrose Keeling wrote its script in six weeks"},
     // 11
     {"Which instrument plays the tune of the theme music, over a slow drumbeat",
-     "made with a mallet? Hint: its voice is low, but not the lowest.",
+     "made with a mallet? Hint: it has four strings.",
      {"A cello", "A violin", "A viola", "A double bass"},
      "The cellist was the composer's own daughter"},
     // 12
@@ -69,7 +69,7 @@ const QuestionVolume kVolumeOne = {{
     {"Who played High Justice Constance Venn",
      "",
      {"Elspeth Nairn", "Margery Lusk", "Imogen Stroud", "Shanti Roebuck"},
-     "Venn rides with the Linden in \"Venn's Last Round\""},
+     "Venn rides aboard the Linden in \"Venn's Last Round\""},
     // 14
     {"How many worlds make up the Wending",
      "",
@@ -114,7 +114,7 @@ const QuestionVolume kVolumeOne = {{
     {"Who composed the theme music of \"Zarn\"",
      "",
      {"Edwin Copping", "Ruben Toft", "Ambrose Keeling", "Hugo Brockley"},
-     "The theme was heard over the opening titles of all forty episodes"},
+     "The theme was heard over the opening titles of every episode"},
     // 23
     {"The people of Brisk tie their houses down with __________",
      "Hint: the wind there never stops",
@@ -206,7 +206,7 @@ const QuestionVolume kVolumeOne = {{
      {"The rail of the Casting Loft", "The brass of the Reel", "The Magistrate's Glass", "The cover of her notebook"},
      "She counts every one of her casts in a notebook"},
     // 41
-    {"In \"The Heavy Glass\" someone adds sand to the Glass. Why should anyone",
+    {"In \"The Heavy Glass\" someone adds sand to the Glass. Why would anyone",
      "want the hearing to run for longer",
      {"So that the ship misses its cast", "So that a witness can reach the ship", "So that the jury grows weary", "So that Ferrand falls asleep"},
      "The Glass seen on screen was a real ship's hourglass from a junk shop"},
@@ -328,7 +328,7 @@ const QuestionVolume kVolumeOne = {{
     // 65
     {"What does it mean to take a quarrel \"to zarn\"",
      "",
-     {"To fight it out", "To forget it", "To take it to court", "To put it to a vote"},
+     {"To fight it out", "To forget it", "To take it to court", "To take it to a vote"},
      "The law itself is called zarn, after the lawgiver Ottilie Zarn"},
     // 66
     {"Which member of the crew says this:",
@@ -362,18 +362,18 @@ const QuestionVolume kVolumeOne = {{
      "She holds her first hearing aboard in the same episode"},
     // 72
     {"What was Examiner Ormerod before he joined the court",
-     "Hint: the town was on his home world.",
+     "Hint: he is the court's physician.",
      {"The constable of a farming town", "The schoolmaster of a farming town", "The coroner of a farming town", "The weighmaster of a farming town"},
      "Hugo Brockley played him"},
     // 73
     {"How often does the Round of the Linden visit each world of the Wending",
      "Hint: the Round follows a fixed route.",
-     {"Once a month", "Once in ten years", "Once a year", "Once a season"},
+     {"Once a month", "Once in ten years", "Once a year", "Twice a year"},
      "Normally a Post can be reached only from its neighboring Posts"},
     // 74
     {"In \"Cast into the Dark\" who goes missing on the line, so that Treloar",
      "must go looking",
-     {"Her younger brother from Candlemas", "Ferrand's cousin from Glasswater", "Her teacher from the Loft School", "The pilot of the ship's Coracle"},
+     {"Her younger brother from Candlemas", "A trader from the Shoal", "Her teacher from the Loft School", "The Caster of a trading ship"},
      "The missing Caster is Abel Sarrow, who taught her to cast"},
     // 75
     {"Why does High Justice Venn ride aboard the Linden in \"Venn's Last Round\"",
@@ -433,12 +433,12 @@ const QuestionVolume kVolumeOne = {{
     // 86
     {"What does Ferrand do in \"Two Verdicts\", when the jury cannot agree",
      "",
-     {"She decides the case herself, alone", "She draws a new jury of seven by lot", "She lets the case lapse for a year", "She sends the case to the High Bench"},
+     {"She decides the case herself, alone", "She calls a fresh jury by lot", "She lets the case lapse for a year", "She sends the case to the High Bench"},
      "The Code has no rule for a jury that cannot agree"},
     // 87
     {"What do the people of the Shoal ask in \"The Shoal's Petition\"",
      "",
-     {"To leave the Wending", "To make salt lawful money", "To sit on the High Bench", "To keep the Code"},
+     {"To leave the Wending", "To raise a second Post", "To sit on the High Bench", "To keep the Code"},
      "Pardoe, who grew up there, speaks for them"},
     // 88
     {"How tall was the single model that stood for every Post in \"Zarn\"",
@@ -504,5 +504,5 @@ const QuestionVolume kVolumeOne = {{
     {"At the last hearing of the Round, in the last episode of the series...",
      "",
      {"Mott escapes along the line", "The Linden is broken up", "Hatherley takes the Magistrate's chair", "Ferrand lays down the Glass"},
-     "\"Zarn\" ended with it in December 1979"},
+     "The last episode of \"Zarn\" was shown in December 1979"},
 }};

@@ -134,5 +134,5 @@ const std::array<CatalogueEntry, 6> kCatalogueEntries = {{
     {"* TALLYHOUND: a checkbook and budget keeper for home and small office",
      "     use, with monthly reports and a year-end tax summary.  $20."},
     {"* FIGURE FARM: arithmetic drills for children aged 6 to 11, in color.  $10", ""},
-    {"* MOONLEDGER: a calendar of moon phases, tides and sunrise for any year. $10", ""},
+    {"* MOONLEDGER: charts moon phases, tides and sunrise times for any year.  $10", ""},
 }};
