@@ -14,8 +14,13 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
+#include <functional>
+#include <memory>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "console/shown_text.h"
@@ -66,6 +71,23 @@ std::string Expanded(const char* sequence) {
 
 std::string CapabilityText(const char* name) {
   return Expanded(Capability(name));
+}
+
+// A string made from a number, made once per number: tiparm and tputs work a
+// capability out afresh at every call, and frames ask for the same few moves,
+// colours and glyphs again and again.
+template <typename Number>
+std::function<std::string(Number)> Remembered(std::function<std::string(Number)> make) {
+  return [make = std::move(make),
+          known = std::make_shared<std::unordered_map<Number, std::string>>()](Number number) {
+    auto found = known->find(number);
+    if (found == known->end()) found = known->emplace(number, make(number)).first;
+    return found->second;
+  };
+}
+
+std::function<std::string(int)> RememberedCapability(const char* capability) {
+  return Remembered<int>([capability](int number) { return Expanded(tiparm(capability, number)); });
 }
 
 bool Flag(const char* name) {
@@ -178,26 +200,20 @@ void CursesTerminal::Start(const TerminalOptions& options) {
   cursorStyles_ = Capability("Ss") != nullptr;
   writesLastCell_ = !Flag("am") || Flag("xenl");
 
-  strings_.moveTo = [](int row, int column) {
-    return Expanded(tiparm(Capability("cup"), row, column));
-  };
+  // A terminal has fewer than 65536 columns: row and column make one number.
+  const auto moveTo = Remembered<int>([moveCapability = Capability("cup")](int place) {
+    return Expanded(tiparm(moveCapability, place >> 16, place & 0xFFFF));
+  });
+  strings_.moveTo = [moveTo](int row, int column) { return moveTo(row << 16 | column); };
   strings_.left = CapabilityText("cub1");
-  if (const char* right = Capability("cuf")) {
-    strings_.right = [right](int count) { return Expanded(tiparm(right, count)); };
-  }
-  if (const char* erase = Capability("ech")) {
-    strings_.erase = [erase](int count) { return Expanded(tiparm(erase, count)); };
-  }
+  if (const char* right = Capability("cuf")) strings_.right = RememberedCapability(right);
+  if (const char* erase = Capability("ech")) strings_.erase = RememberedCapability(erase);
   strings_.erasesWithBackground = Flag("bce");
   strings_.movesWithAttributes = Flag("msgr");
   strings_.reset = CapabilityText("sgr0");
   if (look_.colours != TerminalColours::kNone) {
-    strings_.foreground = [setForeground](int colour) {
-      return Expanded(tiparm(setForeground, colour));
-    };
-    strings_.background = [setBackground](int colour) {
-      return Expanded(tiparm(setBackground, colour));
-    };
+    strings_.foreground = RememberedCapability(setForeground);
+    strings_.background = RememberedCapability(setBackground);
   }
   strings_.bold = CapabilityText("bold");
   strings_.reverse = CapabilityText("rev");
@@ -205,7 +221,7 @@ void CursesTerminal::Start(const TerminalOptions& options) {
   strings_.blink = CapabilityText("blink");
   strings_.lineDrawingOn = CapabilityText("smacs");
   strings_.lineDrawingOff = CapabilityText("rmacs");
-  strings_.encode = LocaleBytes;
+  strings_.encode = Remembered<char32_t>(LocaleBytes);
 
   const char* lineDrawingPairs = strings_.lineDrawingOn.empty() ? nullptr : Capability("acsc");
   glyphs_ = MakeGlyphs(
@@ -448,16 +464,19 @@ void CursesTerminal::ClearTerminal() {
 // is emulated here and it has blinking cells: working out every cell's look
 // at every present would cost more than all the rest of a present.
 void CursesTerminal::DrawScreen(bool everything) {
+  // Rows are compared as bytes, which most presents do for every row.
+  static_assert(std::has_unique_object_representations_v<Cell>);
+  constexpr std::size_t kRowBytes = kScreenColumns * sizeof(Cell);
   for (int row = 1; row <= kScreenRows; ++row) {
     const auto cells = shown_.cells.begin() + (row - 1) * kScreenColumns;
-    if (!everything &&
-        std::equal(cells, cells + kScreenColumns,
-                   lookedAt_.cells.begin() + (row - 1) * kScreenColumns) &&
+    const auto lookedAtCells = lookedAt_.begin() + (row - 1) * kScreenColumns;
+    if (!everything && std::memcmp(&*cells, &*lookedAtCells, kRowBytes) == 0 &&
         (!hasBlinkingCells_ || std::none_of(cells, cells + kScreenColumns, [](const Cell& cell) {
           return cell.attribute.Blink();
         }))) {
       continue;
     }
+    std::copy(cells, cells + kScreenColumns, lookedAtCells);
     const int terminalRow = placement_.originRow + row - 1;
     CellLook* const drawn = &drawn_[(row - 1) * kScreenColumns];
     std::array<CellLook, kScreenColumns> looks;
@@ -490,7 +509,6 @@ void CursesTerminal::DrawScreen(bool everything) {
       writer_.Put(looks[index], lastColumn);
     }
   }
-  lookedAt_ = shown_;
 }
 
 void CursesTerminal::DrawBand() {

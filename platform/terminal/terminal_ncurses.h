@@ -112,7 +112,8 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
 
   Screen shown_;
   std::array<CellLook, kScreenColumns * kScreenRows> drawn_{};
-  Screen lookedAt_;        // the cells the looks in drawn_ were worked out from
+  // The cells the looks in drawn_ were worked out from.
+  std::array<Cell, kScreenColumns * kScreenRows> lookedAt_{};
   bool onScreen_ = false;  // the terminal shows shown_ as drawn
   bool hasBlinkingCells_ = false;
   Placement placement_;
