@@ -57,7 +57,7 @@ const QuestionVolume kVolumeOne = {{
      "Ambrose Keeling wrote its script in six weeks"},
     // 11
     {"Which instrument plays the tune of the theme music, over a slow drumbeat",
-     "made with a mallet? Hint: it has four strings.",
+     "made with a mallet? Hint: it is larger than a viola.",
      {"A cello", "A violin", "A viola", "A double bass"},
      "The cellist was the composer's own daughter"},
     // 12
@@ -96,8 +96,8 @@ const QuestionVolume kVolumeOne = {{
      {"silence", "sorrow", "stone", "salt"},
      "The sand of her Glass comes from the black shore of Haskett"},
     // 19
-    {"Which member of the cast of \"Zarn\" had walked the high wire in a circus",
-     "before he ever took up acting",
+    {"Which actor in \"Zarn\" had walked the high wire in a circus before he",
+     "ever took up acting",
      {"Rolf Endicott", "Desmond Ayling", "Hugo Brockley", "Lionel Gaskin"},
      "He did his own climbing on the model that stood for every Post"},
     // 20
@@ -194,11 +194,11 @@ const QuestionVolume kVolumeOne = {{
     {"How many people serve aboard the Linden",
      "",
      {"Twelve", "Forty", "Four hundred", "Ninety"},
-     "The Rolls of every hearing since she was built are kept in the Roll Room"},
+     "The forty include the five who make up the court"},
     // 39
     {"In which episode does Fulke Mott first appear",
      "",
-     {"\"The Bought Juror\"", "\"The Company Ledger\"", "\"Quenby's Seam\"", "\"Mott Ascending\""},
+     {"\"The Bought Juror\"", "\"The Company Ledger\"", "\"Quenby's Seam\"", "\"Mott's Hour\""},
      "Mott is played by Lionel Gaskin"},
     // 40
     {"What does Caster Treloar touch before she makes a cast",
@@ -218,7 +218,7 @@ const QuestionVolume kVolumeOne = {{
     // 43
     {"Who produced \"Zarn\"",
      "",
-     {"Ruben Toft", "Dorothea Pelling", "Edwin Copping", "Bethan Colley"},
+     {"Ruben Toft", "Dorothea Ashdown", "Edwin Copping", "Bethan Colley"},
      "She had produced radio plays before she came to television"},
     // 44
     {"On which network was \"Zarn\" first shown",
@@ -293,7 +293,7 @@ const QuestionVolume kVolumeOne = {{
     // 58
     {"Whom does Advocate Pardoe defend in \"The Shoal Remembers\", the first",
      "case that she ever loses",
-     {"A trader of lanterns", "A bought juror", "Her own brother", "A Caster of the Shoal"},
+     {"The captain's sister", "A bought juror", "Her own brother", "Her own mother"},
      "The episode is set on the Shoal, where she grew up"},
     // 59
     {"Before every cast, Captain Hatherley gives the order \"Long and _______\"",
@@ -306,7 +306,7 @@ const QuestionVolume kVolumeOne = {{
      {"Ansel Hatherley", "Ivo Ormerod", "Jonah Quenby", "Lalita Pardoe"},
      "The riot comes in the ninth episode of the third season"},
     // 61
-    {"Which office does Fulke Mott take in \"Mott Ascending\"",
+    {"Which office does Fulke Mott take in \"Mott's Hour\"",
      "",
      {"High Justice of Haskett", "Master of the Shoal", "Governor of Dunnock", "Keeper of the Posts"},
      "The episode closes the third season"},
@@ -362,18 +362,18 @@ const QuestionVolume kVolumeOne = {{
      "She holds her first hearing aboard in the same episode"},
     // 72
     {"What was Examiner Ormerod before he joined the court",
-     "Hint: he is the court's physician.",
+     "Hint: he is also the court's finder of evidence.",
      {"The constable of a farming town", "The schoolmaster of a farming town", "The coroner of a farming town", "The weighmaster of a farming town"},
      "Hugo Brockley played him"},
     // 73
-    {"How often does the Round of the Linden visit each world of the Wending",
+    {"How often does the Round of the Linden visit each world whose Post stands",
      "Hint: the Round follows a fixed route.",
      {"Once a month", "Once in ten years", "Once a year", "Twice a year"},
      "Normally a Post can be reached only from its neighboring Posts"},
     // 74
     {"In \"Cast into the Dark\" who goes missing on the line, so that Treloar",
      "must go looking",
-     {"Her younger brother from Candlemas", "A trader from the Shoal", "Her teacher from the Loft School", "The Caster of a trading ship"},
+     {"Her younger brother from Candlemas", "A trader from the Shoal", "Her teacher from the Loft School", "A witness bound for the Linden"},
      "The missing Caster is Abel Sarrow, who taught her to cast"},
     // 75
     {"Why does High Justice Venn ride aboard the Linden in \"Venn's Last Round\"",
@@ -389,7 +389,7 @@ const QuestionVolume kVolumeOne = {{
     {"In \"Barefoot\", Pardoe's first case aboard the Linden, how does the jury",
      "first greet her bare feet",
      {"With a formal protest", "With gifts of shoes", "With stony silence", "With laughter"},
-     "Then the jury dismisses the case against her client"},
+     "Then she wins the case for her client"},
     // 78
     {"By the ice right of Glasswater, a fishing hole in the frozen sea belongs",
      "to the family that _____________",
@@ -413,13 +413,13 @@ const QuestionVolume kVolumeOne = {{
     // 82
     {"What is the Casting Loft aboard the Linden",
      "",
-     {"The room where the Rolls are kept", "The school where Casters train", "The deck where the jurors sleep", "A glass dome above the Reel"},
+     {"The room where the Rolls are kept", "The school where Casters train", "A lookout dome at the stern", "A glass dome above the Reel"},
      "It is the Caster's station, in the bow of the ship"},
     // 83
-    {"What survives the fire in \"The Archive Fire\"",
+    {"What is lost in the flames in \"The Archive Fire\"",
      "",
-     {"The first Rolls", "The linden tree", "Ottilie Zarn's pen", "The Haskett Stones"},
-     "The Rolls of the first hundred years are lost in the flames"},
+     {"The Haskett Stones", "The linden tree", "Ottilie Zarn's pen", "The first Rolls"},
+     "The Haskett Stones survive the fire"},
     // 84
     {"In \"The Bought Juror\", how is the juror who is in Fulke Mott's pay",
      "found out",
@@ -443,8 +443,8 @@ const QuestionVolume kVolumeOne = {{
     // 88
     {"How tall was the single model that stood for every Post in \"Zarn\"",
      "",
-     {"Six meters", "Thirty centimeters", "Three meters", "Twelve meters"},
-     "It was filmed from different sides so that each Post looked new"},
+     {"Six meters", "Twenty meters", "Three meters", "Twelve meters"},
+     "It stood in the studio yard for the whole run of the series"},
     // 89
     {"In \"Mott in the Long Room\" Fulke Mott is brought to trial at last. Whose",
      "testimony against him decides the case",
@@ -458,7 +458,7 @@ const QuestionVolume kVolumeOne = {{
     // 91
     {"In \"Harvest Witnesses\", who are the only people who saw the crime in the",
      "case that the court hears on Sheaf",
-     {"Seven farm hands", "A pair of jurors", "The Linden's own crew", "Seven children"},
+     {"Seven wheat traders", "A pair of jurors", "The Linden's own crew", "Seven children"},
      "Sheaf is a world of wheat farms"},
     // 92
     {"Every case is heard by the Magistrate and a jury of _______ people",
