@@ -193,6 +193,68 @@ TEST(VgaRenderer, TextBlinksEverySixteenFramesTheCursorEveryEight) {
   }
 }
 
+// A drawer passes over a cell whose new look is alike its old one: that must
+// lose nothing a player could see, in either phase of blinking, and it must
+// pass over what the title's colour cycling leaves unseen.
+TEST(VgaRenderer, CellsLookAlikeOnlyWhereTheirPixelsAreTheSameInBothPhases) {
+  const std::vector<std::uint8_t> characters = {' ', 0, 255, 'A', 219, '_'};
+  // Foreground on background, light grey on grey, blinking, the monochrome
+  // underline (1, 9), bright, black on black, and some with a blue ground.
+  const std::vector<std::uint8_t> attributes = {0x07, 0x70, 0x77, 0x87, 0x01, 0x09, 0x0F,
+                                                0x00, 0x17, 0x1E, 0x8F, 0x81, 0x88, 0x11};
+  for (bool colour : {true, false}) {
+    Screen screen;
+    screen.colourTextMode = colour;
+    screen.SetCursorLines(32, 0);
+    std::vector<Cell> cells;
+    std::vector<std::vector<std::uint32_t>> looks;
+    std::vector<std::uint32_t> image(static_cast<std::size_t>(kImageWidth) * kImageHeight);
+    for (std::uint8_t character : characters) {
+      for (std::uint8_t attribute : attributes) {
+        const Cell cell{character, Attribute{attribute}};
+        screen.At(1, 1) = cell;
+        std::vector<std::uint32_t> look;
+        for (bool textShown : {true, false}) {
+          RenderCell(screen, 1, 1, {textShown, true}, {}, image);
+          for (int line = 0; line < kCellHeight; ++line) {
+            const auto first = image.begin() + (kBorderHeight + line) * kImageWidth + kBorderWidth;
+            look.insert(look.end(), first, first + kCellWidth);
+          }
+        }
+        cells.push_back(cell);
+        looks.push_back(look);
+      }
+    }
+    for (std::size_t a = 0; a < cells.size(); ++a) {
+      for (std::size_t b = 0; b < cells.size(); ++b) {
+        if (!CellsLookAlike(cells[a], cells[b], colour)) continue;
+        EXPECT_EQ(looks[a], looks[b])
+            << (colour ? "colour: " : "monochrome: ") << int(cells[a].character) << "/"
+            << Hex(cells[a].attribute.value) << " against " << int(cells[b].character) << "/"
+            << Hex(cells[b].attribute.value);
+      }
+    }
+  }
+  struct Case {
+    Cell a, b;
+    bool colour, alike;
+  };
+  const Case cases[] = {
+      {{' ', Attribute{0x1E}}, {' ', Attribute{0x14}}, true, true},    // a blank's foreground
+      {{' ', Attribute{0x1E}}, {0, Attribute{0x9A}}, true, true},      // blank glyphs, blinking
+      {{'A', Attribute{0x77}}, {'B', Attribute{0x7F}}, true, false},   // grey on grey, then white
+      {{'A', Attribute{0x77}}, {' ', Attribute{0x70}}, true, true},    // no ink, no glyph
+      {{' ', Attribute{0x07}}, {' ', Attribute{0x01}}, false, false},  // the underline
+      {{' ', Attribute{0x07}}, {' ', Attribute{0x0F}}, false, true},
+      {{'A', Attribute{0x07}}, {'A', Attribute{0x87}}, true, false},  // blinking
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CellsLookAlike(c.a, c.b, c.colour), c.alike)
+        << int(c.a.character) << "/" << Hex(c.a.attribute.value) << " against "
+        << int(c.b.character) << "/" << Hex(c.b.attribute.value);
+  }
+}
+
 TEST(VgaRenderer, LineCharactersFillTheNinthColumnOthersLeaveItBlank) {
   Screen screen;
   screen.SetCursorLines(32, 0);

@@ -99,12 +99,35 @@ BlinkPhases PhasesAt(Micros time, const RenderSettings& settings) {
   return {FloorDiv(frame, kTextBlinkFrames) % 2 == 0, FloorDiv(frame, kCursorBlinkFrames) % 2 == 0};
 }
 
+bool CellsLookAlike(const Cell& a, const Cell& b, bool colourMode) {
+  if (a == b) return true;
+  // The tint changes no colour's equality with another.
+  const CellColours first = ColoursOf(a.attribute, colourMode, Tint::kWhite);
+  const CellColours second = ColoursOf(b.attribute, colourMode, Tint::kWhite);
+  if (first.background != second.background) return false;
+  const auto inkless = [](const Cell& cell, const CellColours& colours) {
+    return colours.foreground == colours.background ||
+           (kBlankGlyphs[cell.character] && !colours.underline);
+  };
+  const bool firstInkless = inkless(a, first);
+  if (firstInkless || inkless(b, second)) return firstInkless && inkless(b, second);
+  return a.character == b.character && first.foreground == second.foreground &&
+         first.underline == second.underline && first.blink == second.blink;
+}
+
 Micros NextPhaseChange(const Screen& screen, Micros time, const RenderSettings& settings) {
+  if (settings.noFlash) return kForever;
+  const bool cursorBlinks = CursorOnScreen(screen) && !CursorLinesOf(screen).Hidden();
+  return NextPhaseChange(screen, !cursorBlinks && ScreenBlinks(screen), time, settings);
+}
+
+Micros NextPhaseChange(const Screen& screen, bool screenBlinks, Micros time,
+                       const RenderSettings& settings) {
   if (settings.noFlash) return kForever;
   std::int64_t period = 0;
   if (CursorOnScreen(screen) && !CursorLinesOf(screen).Hidden()) {
     period = kCursorBlinkFrames;
-  } else if (ScreenBlinks(screen)) {
+  } else if (screenBlinks) {
     period = kTextBlinkFrames;
   } else {
     return kForever;

@@ -44,9 +44,16 @@ BlinkPhases PhasesAt(Micros time, const RenderSettings& settings);
 // Whether the cell looks different in the two phases of blinking text: it
 // blinks, and shows something that blinking hides (a blank blinks unseen).
 bool CellBlinks(const Screen& screen, int column, int row);
+// Whether two cells look the same in every phase of blinking text, a cursor
+// on them aside: the same background, and the same ink (glyph, underline,
+// colour, blink) where either shows any.
+bool CellsLookAlike(const Cell& a, const Cell& b, bool colourMode);
 // The first time after `time` at which a phase that the screen shows (its
 // blinking cells, its cursor) changes; kForever when none can.
 Micros NextPhaseChange(const Screen& screen, Micros time, const RenderSettings& settings);
+// The same, for a drawer that has kept whether any cell of the screen blinks.
+Micros NextPhaseChange(const Screen& screen, bool screenBlinks, Micros time,
+                       const RenderSettings& settings);
 
 // The scan lines of the 16-line cell that the cursor covers, from the lines
 // the game set: a colour display's count in an 8-line cell and a monochrome

@@ -10,6 +10,11 @@
 
 #include <SDL.h>
 
+// As SDL_syswm.h declares it; that header's X headers would make macros of
+// plain words in every user of the table.
+struct SDL_SysWMinfo;
+extern "C" SDL_bool SDLCALL SDL_GetWindowWMInfo(SDL_Window* window, SDL_SysWMinfo* info);
+
 // What the speaker uses: the audio subsystem, its hints and its log.
 #define ZARN_SDL_AUDIO_FUNCTIONS(X) \
   X(GetNumAudioDrivers)             \
@@ -45,6 +50,7 @@
   X(FillRect)                       \
   X(MapRGB)                         \
   X(PollEvent)                      \
+  X(GetWindowWMInfo)                \
   X(WaitEventTimeout)               \
   X(GetModState)                    \
   X(StartTextInput)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "platform/sdl/sdl_library.h"
@@ -17,12 +18,19 @@ namespace {
 // The image's height on the monitor, in its own pixels' widths.
 constexpr double kShownImageHeight = kImageHeight * kPixelAspect;
 
+// Cells compared by their bytes, a row or a screen at a time.
+static_assert(std::has_unique_object_representations_v<Cell>);
+
+bool SameCells(const Cell* a, const Cell* b, std::size_t count) {
+  return std::memcmp(a, b, count * sizeof(Cell)) == 0;
+}
+
 // What the image shows of a screen: its cells, cursor, mode and border.
 bool SameLook(const Screen& a, const Screen& b) {
-  return a.cells == b.cells && a.cursorScreenColumn == b.cursorScreenColumn &&
-         a.cursorScreenRow == b.cursorScreenRow && a.cursorStartLine == b.cursorStartLine &&
-         a.cursorEndLine == b.cursorEndLine && a.colourTextMode == b.colourTextMode &&
-         a.overscanColour == b.overscanColour;
+  return SameCells(a.cells.data(), b.cells.data(), a.cells.size()) &&
+         a.cursorScreenColumn == b.cursorScreenColumn && a.cursorScreenRow == b.cursorScreenRow &&
+         a.cursorStartLine == b.cursorStartLine && a.cursorEndLine == b.cursorEndLine &&
+         a.colourTextMode == b.colourTextMode && a.overscanColour == b.overscanColour;
 }
 
 }  // namespace
@@ -93,6 +101,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   }
   sdl->ShowWindow(window->window_);
   sdl->StartTextInput();
+  window->display_ = DisplayConnection::Of(*sdl, window->window_);
   return window;
 }
 
@@ -114,10 +123,7 @@ bool SdlWindow::WaitForKey(Micros deadline) {
 }
 
 std::optional<Key> SdlWindow::TakeKey() {
-  if (queued_.empty()) {
-    SDL_Event event;
-    while (sdl_->PollEvent(&event)) Handle(event);
-  }
+  if (queued_.empty()) TakeEvents();
   if (queued_.empty()) return std::nullopt;
   const Key key = queued_.front();
   queued_.pop_front();
@@ -143,8 +149,8 @@ std::int64_t SdlWindow::TimeOfDay() {
 }
 
 void SdlWindow::HoldLastScreen() {
-  SDL_Event event;
-  while (sdl_->PollEvent(&event)) Handle(event);
+  eventsMayWait_ = true;
+  TakeEvents();
   // Keys typed before the end belong to the screens that read them.
   queued_.clear();
   breakPressed_ = false;
@@ -152,26 +158,53 @@ void SdlWindow::HoldLastScreen() {
 }
 
 void SdlWindow::Wait(Micros deadline, bool wakeOnKey) {
+  // A sleep that ran to its end found the display with nothing to say a
+  // moment ago: the next look comes with the next sleep.
+  bool sleptToEnd = false;
   for (;;) {
+    if (!sleptToEnd) TakeEvents();
     DrawIfChanged();
     if (closed_ || breakPressed_ || (wakeOnKey && !queued_.empty())) return;
-    const Micros wait = std::min(deadline, phaseChange_) - Now();
-    // Whole milliseconds, rounded up, so the wait never ends early; none
-    // for a deadline that has come, which only takes the events waiting.
-    const int timeout = wait <= 0                  ? 0
-                        : wait >= INT_MAX * 1000LL ? INT_MAX
-                                                   : static_cast<int>((wait + 999) / 1000);
-    // SDL's wait reads the display's events itself, before and after it
-    // sleeps: a look of our own first would cost another read each time.
-    SDL_Event event;
-    if (sdl_->WaitEventTimeout(&event, timeout)) {
-      Handle(event);
-      while (sdl_->PollEvent(&event)) Handle(event);
-    } else if (Now() >= deadline) {
-      DrawIfChanged();
-      return;
-    }
+    const Micros now = Now();
+    if (now >= deadline) return;
+    const Micros wakeAt = std::min(deadline, phaseChange_);
+    sleptToEnd = !AwaitEvents(wakeAt == kForever ? kForever : std::max<Micros>(wakeAt - now, 0));
   }
+}
+
+void SdlWindow::TakeEvents() {
+  const timespec none{};
+  if (display_.Usable() && !eventsMayWait_ && !display_.EventsQueued() &&
+      !display_.AwaitInput(&none)) {
+    return;
+  }
+  // SDL reads them through the display's library until its queue and the
+  // connection have none left.
+  eventsMayWait_ = false;
+  SDL_Event event;
+  while (sdl_->PollEvent(&event)) Handle(event);
+}
+
+bool SdlWindow::AwaitEvents(Micros timeout) {
+  if (display_.Usable()) {
+    // Events that a draw's reply brought along wait in the library's queue,
+    // not on the connection. A signal's event is made when the events are
+    // next taken.
+    const timespec wait{static_cast<time_t>(timeout / 1'000'000),
+                        static_cast<long>(timeout % 1'000'000) * 1000};
+    if (eventsMayWait_ || display_.EventsQueued() ||
+        display_.AwaitInput(timeout == kForever ? nullptr : &wait)) {
+      eventsMayWait_ = true;
+    }
+    return eventsMayWait_;
+  }
+  // Whole milliseconds, rounded up, so the wait never ends early.
+  const int milliseconds = timeout >= INT_MAX * 1000LL ? INT_MAX
+                           : timeout <= 0              ? 0
+                                                       : static_cast<int>((timeout + 999) / 1000);
+  SDL_Event event;
+  if (sdl_->WaitEventTimeout(&event, milliseconds)) Handle(event);
+  return true;
 }
 
 void SdlWindow::Handle(const SDL_Event& event) {
@@ -199,6 +232,7 @@ void SdlWindow::Handle(const SDL_Event& event) {
           const bool full = (sdl_->GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
           sdl_->SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
           redrawDue_ = true;
+          eventsMayWait_ = true;
           break;
         }
         case WindowKeyAction::kTerminalBytes:
@@ -236,64 +270,92 @@ void SdlWindow::Draw() {
   const Micros now = Now();
   const BlinkPhases phases = PhasesAt(now, settings_.render);
   // Parts of the image to send, in image pixels.
-  std::vector<SDL_Rect> changed;
+  changed_.clear();
   const bool whole = redrawDue_ || shown_.colourTextMode != drawn_.colourTextMode;
   if (whole) {
     Render(shown_, now, settings_.render, pixels_);
-    sdl_->FillRect(surface_, nullptr, 0);
-    changed.push_back({0, 0, kImageWidth, kImageHeight});
+    // Black around the image, where the window's shape is not the image's.
+    if (area_.w != surface_->w || area_.h != surface_->h) sdl_->FillRect(surface_, nullptr, 0);
+    for (int row = 1; row <= kScreenRows; ++row) {
+      bool blinks = false;
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        blinks = blinks || CellBlinks(shown_, column, row);
+      }
+      rowBlinks_[row - 1] = blinks;
+    }
+    changed_.push_back({0, 0, kImageWidth, kImageHeight});
   } else {
     if (BorderColourOf(shown_) != BorderColourOf(drawn_)) {
       RenderBorder(shown_, pixels_);
-      changed.push_back({0, 0, kImageWidth, kBorderHeight});
-      changed.push_back({0, kBorderHeight + kTextHeight, kImageWidth, kBorderHeight});
-      changed.push_back({0, kBorderHeight, kBorderWidth, kTextHeight});
-      changed.push_back({kBorderWidth + kTextWidth, kBorderHeight, kBorderWidth, kTextHeight});
+      changed_.push_back({0, 0, kImageWidth, kBorderHeight});
+      changed_.push_back({0, kBorderHeight + kTextHeight, kImageWidth, kBorderHeight});
+      changed_.push_back({0, kBorderHeight, kBorderWidth, kTextHeight});
+      changed_.push_back({kBorderWidth + kTextWidth, kBorderHeight, kBorderWidth, kTextHeight});
     }
     // The cells whose look changed, a run of them in a row sent together:
-    // those written, the cursor's old and new cell when it moved or changed
-    // shape, and on a change of phase the blinking ones and the cursor's.
+    // those written to look otherwise, the cursor's old and new cell when it
+    // moved or changed shape or phase, and the blinking ones on a change of
+    // their phase. Rows that none of these touch are passed over whole.
     const bool cursorChanged = shown_.cursorScreenColumn != drawn_.cursorScreenColumn ||
                                shown_.cursorScreenRow != drawn_.cursorScreenRow ||
                                shown_.cursorStartLine != drawn_.cursorStartLine ||
                                shown_.cursorEndLine != drawn_.cursorEndLine;
-    const bool phasesChanged = !(phases == drawnPhases_);
+    const bool cursorPhaseChanged = phases.cursorShown != drawnPhases_.cursorShown;
+    const bool textPhaseChanged = phases.textShown != drawnPhases_.textShown;
     const auto isCursorCell = [](const Screen& screen, int column, int row) {
       return column == screen.cursorScreenColumn && row == screen.cursorScreenRow;
     };
     for (int row = 1; row <= kScreenRows; ++row) {
+      const bool written = !SameCells(&shown_.At(1, row), &drawn_.At(1, row), kScreenColumns);
+      const bool cursorRow = row == shown_.cursorScreenRow || row == drawn_.cursorScreenRow;
+      if (!written && !(textPhaseChanged && rowBlinks_[row - 1]) &&
+          !(cursorRow && (cursorChanged || cursorPhaseChanged))) {
+        continue;
+      }
+      bool blinks = false;
       int runStart = 0;
       for (int column = 1; column <= kScreenColumns + 1; ++column) {
         bool redraw = false;
         if (column <= kScreenColumns) {
           const Cell& cell = shown_.At(column, row);
+          const Cell& before = drawn_.At(column, row);
           const bool cursorCell = isCursorCell(shown_, column, row);
-          redraw = !(cell == drawn_.At(column, row)) ||
-                   (cursorChanged && (cursorCell || isCursorCell(drawn_, column, row))) ||
-                   (phasesChanged && (cursorCell || CellBlinks(shown_, column, row)));
+          const bool cursorWasHere = isCursorCell(drawn_, column, row);
+          const bool cellBlinks = CellBlinks(shown_, column, row);
+          blinks = blinks || cellBlinks;
+          // The cursor is drawn in the cell's foreground colour, which may
+          // show on it even where the cell's own look is unchanged.
+          redraw = (cursorCell || cursorWasHere
+                        ? !(cell == before) || cursorChanged || cursorPhaseChanged
+                        : !CellsLookAlike(cell, before, shown_.colourTextMode)) ||
+                   (textPhaseChanged && cellBlinks);
           if (redraw) RenderCell(shown_, column, row, phases, settings_.render, pixels_);
         }
         if (redraw && runStart == 0) runStart = column;
         if (!redraw && runStart != 0) {
-          changed.push_back({kBorderWidth + (runStart - 1) * kCellWidth,
-                             kBorderHeight + (row - 1) * kCellHeight,
-                             (column - runStart) * kCellWidth, kCellHeight});
+          changed_.push_back({kBorderWidth + (runStart - 1) * kCellWidth,
+                              kBorderHeight + (row - 1) * kCellHeight,
+                              (column - runStart) * kCellWidth, kCellHeight});
           runStart = 0;
         }
       }
+      if (written) rowBlinks_[row - 1] = blinks;
     }
   }
-  if (!changed.empty()) Show(changed, whole);
+  if (!changed_.empty()) Show(whole);
   drawn_ = shown_;
   drawnPhases_ = phases;
   redrawDue_ = false;
-  phaseChange_ = NextPhaseChange(shown_, now, settings_.render);
+  const bool screenBlinks =
+      std::find(rowBlinks_.begin(), rowBlinks_.end(), true) != rowBlinks_.end();
+  phaseChange_ = NextPhaseChange(shown_, screenBlinks, now, settings_.render);
   if (!settings_.framePath.empty()) WriteFrame(now);
   if (drawLog_ != nullptr) LogDraw(now, whole);
 }
 
 bool SdlWindow::FollowSurface() {
   surface_ = sdl_->GetWindowSurface(window_);
+  eventsMayWait_ = true;
   if (surface_ == nullptr) return false;
   area_ = ImageArea(surface_->w, surface_->h);
   const auto map = [](int shown, int image, std::vector<int>& imageAt, std::vector<int>& firstOf) {
@@ -311,55 +373,69 @@ bool SdlWindow::FollowSurface() {
   };
   map(area_.w, kImageWidth, imageColumnAt_, firstColumnOf_);
   map(area_.h, kImageHeight, imageRowAt_, firstRowOf_);
+  // Whole pixels of 32 bits, whatever the surface's own width.
+  scaledRow_.resize(static_cast<std::size_t>(area_.w) * 4);
   return true;
 }
 
-void SdlWindow::Show(const std::vector<SDL_Rect>& parts, bool whole) {
+void SdlWindow::Show(bool whole) {
   if (sdl_->LockSurface(surface_) != 0) return;
-  const SDL_PixelFormat* format = surface_->format;
-  const bool sameFormat = format->format == SDL_PIXELFORMAT_RGB888;
+  const int bytesPerPixel = surface_->format->BytesPerPixel;
   // At a scale of 1 across, a surface row is the image row as it is.
-  const bool sameWidth = sameFormat && area_.w == kImageWidth;
+  const bool imageRows =
+      surface_->format->format == SDL_PIXELFORMAT_RGB888 && area_.w == kImageWidth;
   auto* base = static_cast<std::uint8_t*>(surface_->pixels);
-  std::uint32_t lastPixel = ~0u, lastMapped = 0;
-  std::vector<SDL_Rect> shown;
-  for (const SDL_Rect& part : parts) {
+  sent_.clear();
+  for (const SDL_Rect& part : changed_) {
     const int fromX = firstColumnOf_[part.x], toX = firstColumnOf_[part.x + part.w];
     const int fromY = firstRowOf_[part.y], toY = firstRowOf_[part.y + part.h];
     if (fromX >= toX || fromY >= toY) continue;
-    shown.push_back({area_.x + fromX, area_.y + fromY, toX - fromX, toY - fromY});
+    sent_.push_back({area_.x + fromX, area_.y + fromY, toX - fromX, toY - fromY});
+    const std::size_t bytes = static_cast<std::size_t>(toX - fromX) * bytesPerPixel;
     for (int y = fromY; y < toY; ++y) {
-      std::uint8_t* row = base + (area_.y + y) * surface_->pitch;
-      std::uint8_t* first = row + (area_.x + fromX) * format->BytesPerPixel;
-      const std::size_t bytes = static_cast<std::size_t>(toX - fromX) * format->BytesPerPixel;
-      if (y > fromY && imageRowAt_[y] == imageRowAt_[y - 1]) {
-        std::memcpy(first, first - surface_->pitch, bytes);
+      std::uint8_t* first =
+          base + (area_.y + y) * surface_->pitch + (area_.x + fromX) * bytesPerPixel;
+      const std::uint32_t* image = pixels_.data() + imageRowAt_[y] * kImageWidth;
+      if (imageRows) {
+        std::memcpy(first, image + fromX, bytes);
         continue;
       }
-      const std::uint32_t* source = pixels_.data() + imageRowAt_[y] * kImageWidth;
-      if (sameWidth) {
-        std::memcpy(first, source + fromX, bytes);
-        continue;
-      }
-      for (int x = fromX; x < toX; ++x) {
-        std::uint32_t pixel = source[imageColumnAt_[x]];
-        if (!sameFormat) {
-          if (pixel != lastPixel) {
-            lastPixel = pixel;
-            lastMapped = sdl_->MapRGB(format, pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
-          }
-          pixel = lastMapped;
-        }
-        std::memcpy(row + (area_.x + x) * format->BytesPerPixel, &pixel, format->BytesPerPixel);
-      }
+      // Each image row is scaled once, apart, and copied whole to each
+      // surface row that shows it: the surface, which the display reads,
+      // takes its pixels in long runs (written one by one they cost twice
+      // as much).
+      if (y == fromY || imageRowAt_[y] != imageRowAt_[y - 1]) ScaleRow(image, fromX, toX);
+      std::memcpy(first, scaledRow_.data(), bytes);
     }
   }
   sdl_->UnlockSurface(surface_);
   sendStarted_ = Now();
   if (whole) {
     sdl_->UpdateWindowSurface(window_);
-  } else if (!shown.empty()) {
-    sdl_->UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+  } else if (!sent_.empty()) {
+    sdl_->UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
+  }
+}
+
+void SdlWindow::ScaleRow(const std::uint32_t* image, int fromX, int toX) {
+  const SDL_PixelFormat* format = surface_->format;
+  if (format->format == SDL_PIXELFORMAT_RGB888) {
+    // The surface's own pixels are the image's: 32 bits each.
+    auto* out = reinterpret_cast<std::uint32_t*>(scaledRow_.data());
+    for (int x = fromX; x < toX; ++x) *out++ = image[imageColumnAt_[x]];
+    return;
+  }
+  // Another format: each colour mapped once per run of it.
+  std::uint8_t* out = scaledRow_.data();
+  std::uint32_t lastPixel = ~0u, lastMapped = 0;
+  for (int x = fromX; x < toX; ++x) {
+    const std::uint32_t pixel = image[imageColumnAt_[x]];
+    if (pixel != lastPixel) {
+      lastPixel = pixel;
+      lastMapped = sdl_->MapRGB(format, pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
+    }
+    std::memcpy(out, &lastMapped, format->BytesPerPixel);
+    out += format->BytesPerPixel;
   }
 }
 

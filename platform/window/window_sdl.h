@@ -3,10 +3,12 @@
 // The window: the PC screen drawn by the VGA renderer in an SDL2 window of
 // its own (SDL reached through the run-time table), keys read from it, time
 // from the steady clock. It draws only when the screen, the blink phase or
-// the cursor phase changes, and sleeps in SDL's event wait in between.
+// the cursor phase changes, and sleeps in the kernel in between, until the
+// display has something to say or the next change is due.
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "platform/pixels/png_image.h"
 #include "platform/pixels/vga_renderer.h"
 #include "platform/platform.h"
+#include "platform/window/display_connection.h"
 
 struct SdlLibrary;
 
@@ -73,6 +76,13 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   // Handles events until the deadline (or, when wakeOnKey, until a key or a
   // break waits), drawing whenever the look changes.
   void Wait(Micros deadline, bool wakeOnKey);
+  // Handles the events waiting: on an X display only when there may be
+  // some (its connection has input, or its library or SDL holds some).
+  void TakeEvents();
+  // Sleeps until the display has input, a signal comes or the timeout (in
+  // microseconds, kForever for none) passes; at once when events wait.
+  // False when the timeout passed with none.
+  bool AwaitEvents(Micros timeout);
   void Handle(const SDL_Event& event);
   void QueueTerminalBytes(const std::string& bytes);
   void DrawIfChanged();
@@ -80,9 +90,12 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   // Takes the window's surface anew after a resize, and maps its pixels to
   // the image's.
   bool FollowSurface();
-  // Copies the parts of the image (rectangles in its pixels), scaled, to the
-  // surface and sends them to the display.
-  void Show(const std::vector<SDL_Rect>& parts, bool whole);
+  // Copies the parts of the image that changed_ holds (rectangles in its
+  // pixels), scaled, to the surface and sends them to the display.
+  void Show(bool whole);
+  // A row of the image, scaled and in the surface's format, from surface
+  // column fromX of the image's area up to toX, into scaledRow_.
+  void ScaleRow(const std::uint32_t* image, int fromX, int toX);
   void WriteFrame(Micros time);
   void LogDraw(Micros began, bool whole);
 
@@ -94,6 +107,7 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   // shows; for each image column (row), the first surface column (row)
   // showing it, and one past the last at the end.
   std::vector<int> imageColumnAt_, imageRowAt_, firstColumnOf_, firstRowOf_;
+  std::vector<std::uint8_t> scaledRow_;  // one row of the area, scaled
   WindowSettings settings_;
 
   Screen shown_;  // the latest screen presented
@@ -103,9 +117,19 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   Micros phaseChange_ = kForever;      // when the drawn look next changes by itself
   std::vector<std::uint32_t> pixels_;  // the image as drawn last
   BlinkPhases drawnPhases_;
+  // For each row of the screen drawn, whether a cell of it blinks.
+  std::array<bool, kScreenRows> rowBlinks_{};
+  // The parts of the image a draw changed, and of the surface it sends.
+  std::vector<SDL_Rect> changed_, sent_;
 
   std::FILE* drawLog_ = nullptr;
   Micros sendStarted_ = 0;
+
+  // While eventsMayWait_ is set, SDL may hold events a wait on the display's
+  // connection would not see: the connection had input, or a call to SDL
+  // since the events were last taken may have made some.
+  DisplayConnection display_;
+  bool eventsMayWait_ = true;
 
   std::deque<Key> queued_;
   bool breakPressed_ = false;
