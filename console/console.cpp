@@ -60,11 +60,16 @@ Micros Now() {
   return platform->clock.Now();
 }
 
-void PresentNow() {
+// The present counts from when it began, `now`.
+void PresentNow(Micros now) {
   platform->terminal.Present(screen);
   presentDue = false;
   presentAtOnce = false;
-  lastPresent = Now();
+  lastPresent = now;
+}
+
+void PresentNow() {
+  PresentNow(Now());
 }
 
 Micros EarliestPresent() {
@@ -87,8 +92,9 @@ void CheckBreak() {
 // has come) shows nothing, as the pass it belongs to goes on.
 bool WaitUntil(Micros deadline, bool wakeOnKey) {
   for (;;) {
-    if (Now() >= deadline) return wakeOnKey && platform->keyboard.WaitForKey(deadline);
-    if (presentDue && Now() >= EarliestPresent()) PresentNow();
+    const Micros now = Now();
+    if (now >= deadline) return wakeOnKey && platform->keyboard.WaitForKey(deadline);
+    if (presentDue && now >= EarliestPresent()) PresentNow(now);
     const Micros until = presentDue ? std::min(deadline, EarliestPresent()) : deadline;
     if (wakeOnKey) {
       if (platform->keyboard.WaitForKey(until)) {
@@ -206,7 +212,7 @@ bool KeyWaiting() {
   if (!kNaive && ++pollsWithoutWait > kPollsBeforeSleep) {
     if (quietSince < 0) {
       // The pass is whole: it is shown, and the loop's next step follows.
-      if (presentDue && now >= EarliestPresent()) PresentNow();
+      if (presentDue && now >= EarliestPresent()) PresentNow(now);
       deadline = std::max(now, lastPresent + (noFlash ? kNoFlashInterval : kChangingLoopStep));
     } else if (now - quietSince < kQuietBeforeRest) {
       deadline = now + kPollSlice;

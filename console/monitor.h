@@ -16,7 +16,16 @@ struct PcLook {
   friend bool operator==(const PcLook&, const PcLook&) = default;
 };
 
-PcLook PcLookOf(Attribute attribute, bool colourTextMode);
+// Inline, as the presenters ask it for every cell they look at.
+inline PcLook PcLookOf(Attribute attribute, bool colourTextMode) {
+  PcLook look{attribute.Foreground(), attribute.Background(), attribute.Blink(), false};
+  if (colourTextMode) return look;
+  const int foreground = attribute.Foreground();
+  look.underline = (foreground & 7) == 1;
+  look.background = attribute.Background() == 7 ? 7 : 0;
+  look.foreground = foreground == 0 ? 0 : (foreground >= 9 ? 15 : 7);
+  return look;
+}
 
 // The sixteen colours of the VGA text palette as 0x00RRGGBB: brown is dimmed
 // green, not dark yellow.

@@ -75,7 +75,11 @@ void FrameWriter::Put(const CellLook& look, bool lastColumn) {
   if (look.glyph.lineDrawing) {
     out_.push_back(static_cast<char>(look.glyph.character));
   } else {
-    out_ += strings_.encode(look.glyph.character);
+    if (look.glyph.character != lastEncoded_) {
+      lastEncoded_ = look.glyph.character;
+      lastEncodedBytes_ = strings_.encode(lastEncoded_);
+    }
+    out_ += lastEncodedBytes_;
   }
   if (lastColumn || column_ < 0) {
     row_ = column_ = -1;

@@ -73,4 +73,9 @@ class FrameWriter {
   int column_ = -1;
   bool attributesKnown_ = false;
   CellLook attributes_;  // the glyph field tells only whether line drawing is on
+  // Runs of one glyph are common (blanks, the title's blocks): the last
+  // glyph's bytes are kept at hand.
+  static constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+  char32_t lastEncoded_ = kNoCharacter;
+  std::string lastEncodedBytes_;
 };

@@ -195,12 +195,15 @@ std::vector<TerminalCell> BorderBand(int terminalRows, int terminalColumns) {
   const int bottom = placement.originRow + kScreenRows;
   const int left = placement.originColumn - 1;
   const int right = placement.originColumn + kScreenColumns;
+  const int firstColumn = std::max(left, 0);
+  const int lastColumn = std::min(right, terminalColumns - 1);
   for (int row = std::max(top, 0); row <= std::min(bottom, terminalRows - 1); ++row) {
-    for (int column = std::max(left, 0); column <= std::min(right, terminalColumns - 1); ++column) {
-      if (row == top || row == bottom || column == left || column == right) {
-        band.push_back({row, column});
-      }
+    if (row == top || row == bottom) {
+      for (int column = firstColumn; column <= lastColumn; ++column) band.push_back({row, column});
+      continue;
     }
+    if (left >= 0) band.push_back({row, left});
+    if (right < terminalColumns) band.push_back({row, right});
   }
   return band;
 }

@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
@@ -233,6 +234,7 @@ void CursesTerminal::Start(const TerminalOptions& options) {
   TakeTerminal(STDOUT_FILENO, shellModes_, LeavingBytes() + (alternateScreen_ ? "" : "\r\n"));
   TakeModes();
   ReadSize();
+  WatchInput();
   // The first present draws the whole screen, in the same write.
   EnterScreen();
 }
@@ -260,6 +262,7 @@ void CursesTerminal::EnterScreen() {
 
 CursesTerminal::~CursesTerminal() {
   Close();
+  StopWatchingInput();
 }
 
 // What puts the terminal back as the shell had it, the modes aside.
@@ -307,23 +310,71 @@ std::int64_t CursesTerminal::TimeOfDay() {
 // --- Input ----------------------------------------------------------------
 
 void CursesTerminal::ReadInput(Micros deadline) {
+  const Micros now = Now();
   Micros wakeAt = deadline;
   if (!input_.empty()) wakeAt = std::min(wakeAt, inputArrived_ + kEscapeWait);
-  if (SelfBlinking()) wakeAt = std::min(wakeAt, (Now() / kBlinkHalfPeriod + 1) * kBlinkHalfPeriod);
+  if (SelfBlinking()) wakeAt = std::min(wakeAt, (now / kBlinkHalfPeriod + 1) * kBlinkHalfPeriod);
   timespec timeout{};
   timespec* timeoutOrNone = nullptr;
   if (wakeAt != kForever) {
-    const Micros wait = std::max<Micros>(0, wakeAt - Now());
+    const Micros wait = std::max<Micros>(0, wakeAt - now);
     timeout = {static_cast<time_t>(wait / 1'000'000), static_cast<long>(wait % 1'000'000) * 1000};
     timeoutOrNone = &timeout;
   }
-  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeDescriptor(), POLLIN, 0}};
-  const int ready = ppoll(watched, 2, timeoutOrNone, nullptr);
+  bool inputReady = false;
+  bool signalled = false;
+  WaitForInput(timeoutOrNone, inputReady, signalled);
   lastLookAt_ = Now();
-  HandleSignals(ready > 0 && (watched[1].revents & POLLIN));
-  if (ready > 0 && (watched[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) ReadBytes();
+  HandleSignals(signalled);
+  if (inputReady) ReadBytes();
   DecodeInput();
   FollowBlink();
+}
+
+// The terminal and the signal wake descriptor are watched by an epoll set
+// made once: a poll looks at every descriptor afresh at each wait, which
+// costs a waiting screen's wake-up a good part of its time. A kernel without
+// epoll_pwait2 (before 5.11) is waited on with ppoll.
+void CursesTerminal::WatchInput() {
+  inputWatch_ = epoll_create1(EPOLL_CLOEXEC);
+  if (inputWatch_ < 0) return;
+  for (const int descriptor : {STDIN_FILENO, SignalWakeDescriptor()}) {
+    epoll_event watched{};
+    watched.events = EPOLLIN;
+    watched.data.fd = descriptor;
+    if (epoll_ctl(inputWatch_, EPOLL_CTL_ADD, descriptor, &watched) != 0) {
+      StopWatchingInput();
+      return;
+    }
+  }
+}
+
+void CursesTerminal::StopWatchingInput() {
+  if (inputWatch_ >= 0) close(inputWatch_);
+  inputWatch_ = -1;
+}
+
+void CursesTerminal::WaitForInput(const timespec* timeout, bool& inputReady, bool& signalled) {
+  constexpr unsigned kReadable = POLLIN | POLLHUP | POLLERR | POLLNVAL;
+  if (inputWatch_ >= 0) {
+    epoll_event events[2];
+    const int ready = epoll_pwait2(inputWatch_, events, 2, timeout, nullptr);
+    if (ready >= 0 || errno != ENOSYS) {
+      for (int index = 0; index < ready; ++index) {
+        if (events[index].data.fd == STDIN_FILENO) {
+          inputReady = (events[index].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0;
+        } else {
+          signalled = (events[index].events & EPOLLIN) != 0;
+        }
+      }
+      return;
+    }
+    StopWatchingInput();
+  }
+  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeDescriptor(), POLLIN, 0}};
+  const int ready = ppoll(watched, 2, timeout, nullptr);
+  signalled = ready > 0 && (watched[1].revents & POLLIN);
+  inputReady = ready > 0 && (watched[0].revents & kReadable);
 }
 
 void CursesTerminal::ReadBytes() {
@@ -419,9 +470,11 @@ bool CursesTerminal::TooSmall() const {
 bool CursesTerminal::WaitForKey(Micros deadline) {
   // A poll whose deadline has passed still looks once at what the terminal
   // sent, unless a look has just been made (a poll right after a pause).
-  for (bool looked = Now() - lastLookAt_ < kFreshLook;; looked = true) {
+  // After a look, the time is when it was made.
+  Micros now = Now();
+  for (bool looked = now - lastLookAt_ < kFreshLook;; looked = true, now = lastLookAt_) {
     if ((!queued_.empty() && !TooSmall()) || breakPressed_) return true;
-    if (looked && Now() >= deadline) return false;
+    if (looked && now >= deadline) return false;
     ReadInput(deadline);
   }
 }
@@ -441,7 +494,10 @@ bool CursesTerminal::TakeBreak() {
 }
 
 void CursesTerminal::SleepUntil(Micros deadline) {
-  while (Now() < deadline && !breakPressed_) ReadInput(deadline);
+  // After a look at the input, the time is when it was made.
+  for (Micros now = Now(); now < deadline && !breakPressed_; now = lastLookAt_) {
+    ReadInput(deadline);
+  }
 }
 
 // --- Output ---------------------------------------------------------------
@@ -476,15 +532,24 @@ void CursesTerminal::DrawScreen(bool everything) {
         }))) {
       continue;
     }
-    std::copy(cells, cells + kScreenColumns, lookedAtCells);
     const int terminalRow = placement_.originRow + row - 1;
     CellLook* const drawn = &drawn_[(row - 1) * kScreenColumns];
+    // In colour, with no blink emulated, a cell's look depends on that cell
+    // alone, so an unchanged cell keeps the look it was drawn with; in
+    // monochrome a cell's underline depends on its neighbours.
+    const bool ownLooksOnly = !everything && shown_.colourTextMode && !hasBlinkingCells_;
     std::array<CellLook, kScreenColumns> looks;
     std::array<bool, kScreenColumns> changed;
     for (int index = 0; index < kScreenColumns; ++index) {
+      if (ownLooksOnly && cells[index] == lookedAtCells[index]) {
+        looks[index] = drawn[index];
+        changed[index] = false;
+        continue;
+      }
       looks[index] = LookOfCell(shown_, index + 1, row, glyphs_, look_);
       changed[index] = everything || !(looks[index] == drawn[index]);
     }
+    std::copy(cells, cells + kScreenColumns, lookedAtCells);
     // A few one-byte characters between changed cells, in the attributes of
     // the cell before them, cost less written again than a move past them.
     for (int index = 0, lastChanged = -1; index < kScreenColumns; ++index) {

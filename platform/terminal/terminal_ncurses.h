@@ -65,6 +65,11 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
   // Sleeps in the kernel until input, a signal, the deadline or an inner
   // timer (an Esc's wait, a blink), then handles whatever came.
   void ReadInput(Micros deadline);
+  void WatchInput();
+  void StopWatchingInput();
+  // Sleeps until the terminal or the signal wake descriptor can be read, or
+  // the timeout (none: null) has passed, and says which.
+  void WaitForInput(const timespec* timeout, bool& inputReady, bool& signalled);
   void ReadBytes();
   void DecodeInput();
   void HandleSignals(bool woken);
@@ -104,7 +109,8 @@ class CursesTerminal : public Terminal, public Keyboard, public Clock {
   int rows_ = 24;
   int columns_ = 80;
 
-  std::string input_;  // bytes read but not yet whole keys
+  int inputWatch_ = -1;  // the epoll set of the terminal and the signal wake descriptor
+  std::string input_;    // bytes read but not yet whole keys
   Micros inputArrived_ = 0;
   Micros lastLookAt_ = 0;  // when the input was last polled
   std::deque<Key> queued_;
