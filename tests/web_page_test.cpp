@@ -91,8 +91,14 @@ Band RowBand(int row) {
   return {top, top + kCellHeight - 1};
 }
 
-bool Within(const CanvasFrame::Rows& rows, Band band) {
-  return rows.count > 0 && rows.first >= band.first && rows.first + rows.count - 1 <= band.last;
+bool Within(const CanvasFrame::Rect& rect, Band band) {
+  return !rect.Empty() && rect.y >= band.first && rect.y + rect.height - 1 <= band.last;
+}
+
+// The pixels of a cell, as the canvas holds them.
+CanvasFrame::Rect CellPixels(int column, int row) {
+  return {(kImageWidth - kScreenColumns * kCellWidth) / 2 + (column - 1) * kCellWidth,
+          RowBand(row).first, kCellWidth, kCellHeight};
 }
 
 Screen TextScreen() {
@@ -103,18 +109,61 @@ Screen TextScreen() {
   return screen;
 }
 
-TEST(WebCanvasFrame, DrawsAllAtFirstThenOnlyTheRowsOfAChange) {
+TEST(WebCanvasFrame, DrawsAllAtFirstThenOnlyTheCellsOfAChange) {
   CanvasFrame frame;
   Screen screen = TextScreen();
-  EXPECT_EQ(frame.Update(screen, 0, {}), (CanvasFrame::Rows{0, kImageHeight}));
-  EXPECT_EQ(frame.Update(screen, 5'000'000, {}), CanvasFrame::Rows{});
+  const CanvasFrame::Rect whole{0, 0, kImageWidth, kImageHeight};
+  EXPECT_EQ(frame.Update(screen, 0, {}), whole);
+  EXPECT_EQ(frame.Update(screen, 5'000'000, {}), CanvasFrame::Rect{});
   screen.MoveCursor(40, 12);
   screen.WriteText("!");
-  EXPECT_TRUE(Within(frame.Update(screen, 5'000'000, {}), RowBand(12)));
-  // Nothing that shows changes: no redraw.
+  EXPECT_EQ(frame.Update(screen, 5'000'000, {}), CellPixels(40, 12));
+  // Two cells apart: the rectangle that holds both.
+  screen.MoveCursor(3, 2);
+  screen.WriteText("a");
+  screen.MoveCursor(70, 5);
+  screen.WriteText("b");
+  const CanvasFrame::Rect first = CellPixels(3, 2);
+  const CanvasFrame::Rect last = CellPixels(70, 5);
+  EXPECT_EQ(frame.Update(screen, 5'000'000, {}),
+            (CanvasFrame::Rect{first.x, first.y, last.x + last.width - first.x,
+                               last.y + last.height - first.y}));
+  // A cell written as it was, and a cursor moved while hidden, show nothing new.
+  screen.MoveCursor(40, 12);
+  screen.WriteText("!");
   screen.MoveCursor(1, 1);
-  EXPECT_EQ(frame.Update(screen, 6'000'000, {}), CanvasFrame::Rows{});
+  EXPECT_EQ(frame.Update(screen, 6'000'000, {}), CanvasFrame::Rect{});
   EXPECT_EQ(frame.NextChange(6'000'000), kForever);
+  // The border band runs all round the image.
+  screen.SetOverscanColour(4);
+  EXPECT_EQ(frame.Update(screen, 6'000'000, {}), whole);
+}
+
+TEST(WebCanvasFrame, HoldsThePixelsTheRendererDraws) {
+  Screen screen = TextScreen();
+  CanvasFrame frame;
+  frame.Update(screen, 0, {});
+  // Changed bit by bit: cells, the border, the cursor and a blink phase.
+  screen.MoveCursor(12, 7);
+  screen.SetTextColour(16 + 14);
+  screen.WriteText("Zarn");
+  screen.SetOverscanColour(2);
+  screen.SetCursorLines(6, 7);
+  screen.MoveCursor(30, 9);
+  frame.Update(screen, 0, {});
+  const Micros later = frame.NextChange(0);
+  ASSERT_LT(later, kForever);
+  frame.Update(screen, later, {});
+  std::vector<std::uint32_t> expected(static_cast<std::size_t>(kImageWidth) * kImageHeight);
+  Render(screen, later, {}, expected);
+  const auto* bytes = frame.Bytes();
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const std::uint32_t rgb = expected[i];
+    ASSERT_EQ(bytes[4 * i], (rgb >> 16) & 0xFF) << "pixel " << i;
+    ASSERT_EQ(bytes[4 * i + 1], (rgb >> 8) & 0xFF) << "pixel " << i;
+    ASSERT_EQ(bytes[4 * i + 2], rgb & 0xFF) << "pixel " << i;
+    ASSERT_EQ(bytes[4 * i + 3], 0xFF) << "pixel " << i;
+  }
 }
 
 TEST(WebCanvasFrame, RedrawsTheCursorCellAsItsPhaseChanges) {
@@ -134,7 +183,7 @@ TEST(WebCanvasFrame, RedrawsTheCursorCellAsItsPhaseChanges) {
   steady.Update(screen, 0, {.noFlash = true, .tint = Tint::kWhite});
   EXPECT_EQ(steady.NextChange(0), kForever);
   EXPECT_EQ(steady.Update(screen, change, {.noFlash = true, .tint = Tint::kWhite}),
-            CanvasFrame::Rows{});
+            CanvasFrame::Rect{});
 }
 
 TEST(WebCanvasFrame, BlinkingTextChangesWithTheBlinkPhaseUnlessFlashingIsOff) {
@@ -151,9 +200,9 @@ TEST(WebCanvasFrame, BlinkingTextChangesWithTheBlinkPhaseUnlessFlashingIsOff) {
   CanvasFrame steady;
   const RenderSettings noFlash{.noFlash = true, .tint = Tint::kWhite};
   steady.Update(screen, 0, noFlash);
-  EXPECT_EQ(steady.Update(screen, blinkChange, noFlash), CanvasFrame::Rows{});
+  EXPECT_EQ(steady.Update(screen, blinkChange, noFlash), CanvasFrame::Rect{});
   // Turning flashing off draws the screen anew, steady.
-  EXPECT_GT(frame.Update(screen, blinkChange, noFlash).count, 0);
+  EXPECT_FALSE(frame.Update(screen, blinkChange, noFlash).Empty());
 }
 
 constexpr int kRate = 48'000;

@@ -9,6 +9,7 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 constexpr std::size_t kPixels = static_cast<std::size_t>(kImageWidth) * kImageHeight;
+constexpr CanvasFrame::Rect kWholeImage{0, 0, kImageWidth, kImageHeight};
 
 // 0x00RRGGBB as the bytes R, G, B, 255 in memory.
 std::uint32_t CanvasPixel(std::uint32_t rgb) {
@@ -16,6 +17,20 @@ std::uint32_t CanvasPixel(std::uint32_t rgb) {
   const std::uint32_t green = (rgb >> 8) & 0xFF;
   const std::uint32_t blue = rgb & 0xFF;
   return 0xFF000000u | (blue << 16) | (green << 8) | red;
+}
+
+CanvasFrame::Rect CellRect(int column, int row) {
+  return {kBorderWidth + (column - 1) * kCellWidth, kBorderHeight + (row - 1) * kCellHeight,
+          kCellWidth, kCellHeight};
+}
+
+CanvasFrame::Rect Union(const CanvasFrame::Rect& a, const CanvasFrame::Rect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  const int left = std::min(a.x, b.x);
+  const int top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.width, b.x + b.width) - left,
+          std::max(a.y + a.height, b.y + b.height) - top};
 }
 
 }  // namespace
@@ -35,19 +50,47 @@ bool CanvasFrame::SameLook(const Screen& screen, Micros time,
       screen.cursorEndLine != screen_.cursorEndLine) {
     return false;
   }
-  return time < NextPhaseChange(screen_, time_, settings_);
+  return time < nextChange_;
 }
 
-CanvasFrame::Rows CanvasFrame::Update(const Screen& screen, Micros time,
+bool CanvasFrame::Take(const Rect& rect) {
+  bool changed = false;
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    const auto start = static_cast<std::size_t>(y) * kImageWidth + rect.x;
+    for (std::size_t i = start; i < start + rect.width; ++i) {
+      const std::uint32_t pixel = CanvasPixel(image_[i]);
+      changed = changed || pixel != rgba_[i];
+      rgba_[i] = pixel;
+    }
+  }
+  return changed;
+}
+
+CanvasFrame::Rect CanvasFrame::Update(const Screen& screen, Micros time,
                                       const RenderSettings& settings) {
   if (SameLook(screen, time, settings)) return {};
-  int firstPixelRow = 0;
-  int endPixelRow = kImageHeight;
+  Rect changed;
   if (!rendered_ || settings.noFlash != settings_.noFlash || settings.tint != settings_.tint ||
-      screen.colourTextMode != screen_.colourTextMode ||
-      screen.overscanColour != screen_.overscanColour) {
+      screen.colourTextMode != screen_.colourTextMode) {
     Render(screen, time, settings, image_);
+    // Whole rows, from the first that changed to the last.
+    for (int y = 0; y < kImageHeight; ++y) {
+      if (Take({0, y, kImageWidth, 1})) changed = Union(changed, {0, y, kImageWidth, 1});
+    }
   } else {
+    if (screen.overscanColour != screen_.overscanColour) {
+      RenderBorder(screen, image_);
+      // The band runs all round: what it changes spans the image.
+      bool bandChanged = false;
+      for (const Rect& side :
+           {Rect{0, 0, kImageWidth, kBorderHeight},
+            Rect{0, kImageHeight - kBorderHeight, kImageWidth, kBorderHeight},
+            Rect{0, kBorderHeight, kBorderWidth, kTextHeight},
+            Rect{kImageWidth - kBorderWidth, kBorderHeight, kBorderWidth, kTextHeight}}) {
+        bandChanged = Take(side) || bandChanged;
+      }
+      if (bandChanged) changed = kWholeImage;
+    }
     // Only the cells whose look may have changed: those written, the
     // cursor's old and new cells, and the blinking ones when the phase turned.
     const BlinkPhases was = PhasesAt(time_, settings_);
@@ -57,49 +100,31 @@ CanvasFrame::Rows CanvasFrame::Update(const Screen& screen, Micros time,
                                screen.cursorEndLine != screen_.cursorEndLine ||
                                screen.cursorScreenColumn != screen_.cursorScreenColumn ||
                                screen.cursorScreenRow != screen_.cursorScreenRow;
-    int firstRow = kScreenRows + 1;
-    int lastRow = 0;
+    const bool blinkTurned = was.textShown != is.textShown;
     for (int row = 1; row <= kScreenRows; ++row) {
       for (int column = 1; column <= kScreenColumns; ++column) {
         const Cell& cell = screen.At(column, row);
         const bool cursorCell =
             (column == screen.cursorScreenColumn && row == screen.cursorScreenRow) ||
             (column == screen_.cursorScreenColumn && row == screen_.cursorScreenRow);
-        const bool changed = cell != screen_.At(column, row) || (cursorChanged && cursorCell) ||
-                             (cell.attribute.Blink() && was.textShown != is.textShown);
-        if (!changed) continue;
+        if (cell == screen_.At(column, row) && !(cursorChanged && cursorCell) &&
+            !(blinkTurned && cell.attribute.Blink())) {
+          continue;
+        }
         RenderCell(screen, column, row, is, settings, image_);
-        firstRow = std::min(firstRow, row);
-        lastRow = std::max(lastRow, row);
+        if (Take(CellRect(column, row))) changed = Union(changed, CellRect(column, row));
       }
     }
-    firstPixelRow = kBorderHeight + (firstRow - 1) * kCellHeight;
-    endPixelRow = kBorderHeight + lastRow * kCellHeight;
   }
   screen_ = screen;
   settings_ = settings;
   time_ = time;
   rendered_ = true;
-  int first = -1;
-  int last = -1;
-  for (int row = firstPixelRow; row < endPixelRow; ++row) {
-    const auto offset = static_cast<std::size_t>(row) * kImageWidth;
-    bool changed = false;
-    for (std::size_t i = offset; i < offset + kImageWidth; ++i) {
-      const std::uint32_t pixel = CanvasPixel(image_[i]);
-      if (pixel != rgba_[i]) {
-        rgba_[i] = pixel;
-        changed = true;
-      }
-    }
-    if (!changed) continue;
-    if (first < 0) first = row;
-    last = row;
-  }
-  if (first < 0) return {};
-  return {first, last - first + 1};
+  nextChange_ = NextPhaseChange(screen_, time_, settings_);
+  return changed;
 }
 
 Micros CanvasFrame::NextChange(Micros time) const {
-  return rendered_ ? NextPhaseChange(screen_, time, settings_) : kForever;
+  if (!rendered_) return kForever;
+  return time < nextChange_ ? nextChange_ : NextPhaseChange(screen_, time, settings_);
 }

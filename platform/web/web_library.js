@@ -14,8 +14,8 @@ mergeInto(LibraryManager.library, {
       zarnPage.waitForPlayAgain(wakeUp);
     });
   },
-  zarn_draw: function(pixels, width, height, firstRow, rowCount) {
-    zarnPage.draw(pixels, width, height, firstRow, rowCount);
+  zarn_draw: function(pixels, width, height, x, y, changedWidth, changedHeight) {
+    zarnPage.draw(pixels, width, height, x, y, changedWidth, changedHeight);
   },
   zarn_time_of_day: function() {
     var now = new Date();

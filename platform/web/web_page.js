@@ -37,7 +37,8 @@ var zarnPage = (function() {
     canvas.style.height = Math.round(height * scale) + 'px';
   }
 
-  function draw(pixels, width, height, firstRow, rowCount) {
+  // The image is the program's; only the rectangle that changed is copied.
+  function draw(pixels, width, height, x, y, changedWidth, changedHeight) {
     if (imageData === null || imageData.data.buffer !== HEAPU8.buffer) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
@@ -47,7 +48,7 @@ var zarnPage = (function() {
       imageData = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
           width, height);
     }
-    context.putImageData(imageData, 0, 0, 0, firstRow, width, rowCount);
+    context.putImageData(imageData, 0, 0, x, y, changedWidth, changedHeight);
     if (firstDrawAt === null) firstDrawAt = performance.now();
   }
 
@@ -56,12 +57,17 @@ var zarnPage = (function() {
   let wakeOnKey = false;
   let waitId = 0;
   let timer = 0;
-  // A timer never fires early, but runs at least a millisecond, often four:
-  // a wait shorter than a millisecond only yields, through a message, which
-  // comes at once.
+  // A timer never fires early and runs whole milliseconds, and one set from
+  // a timer's callback five deep runs 4 ms at least. So a wait shorter than a
+  // millisecond only yields, through a message, which comes at once, and a
+  // wait shorter than that clamp sets its timer from a message, where the
+  // count starts anew.
   const shortWait = new MessageChannel();
+  const kClampedBelow = 5;
+  let timerAfterMessage = 0;
   shortWait.port1.onmessage = (event) => {
     if (event.data === waitId) finishWait();
+    if (event.data === -waitId) timer = setTimeout(finishWait, timerAfterMessage);
   };
 
   function wait(milliseconds, onKey, resume) {
@@ -71,6 +77,9 @@ var zarnPage = (function() {
     if (milliseconds < 0) return;
     if (milliseconds < 1) {
       shortWait.port2.postMessage(waitId);
+    } else if (milliseconds < kClampedBelow) {
+      timerAfterMessage = Math.ceil(milliseconds);
+      shortWait.port2.postMessage(-waitId);
     } else {
       timer = setTimeout(finishWait, Math.ceil(milliseconds));
     }

@@ -9,7 +9,8 @@
 // The page's side, in web_library.js.
 extern "C" {
 void zarn_wait(double milliseconds, int wakeOnKey);
-void zarn_draw(const std::uint8_t* pixels, int width, int height, int firstRow, int rowCount);
+void zarn_draw(const std::uint8_t* pixels, int width, int height, int x, int y, int changedWidth,
+               int changedHeight);
 double zarn_time_of_day();
 void zarn_resume_audio();
 }
@@ -17,7 +18,7 @@ void zarn_resume_audio();
 namespace {
 
 constexpr int kMostFrames = 8192;
-constexpr Micros kShortestTimer = 4'000;
+constexpr Micros kShortestTimer = 1'000;
 constexpr Micros kLongestWithoutYield = 8'000;
 
 }  // namespace
@@ -39,10 +40,9 @@ void WebPlatform::Wait(Micros deadline, bool wakeOnKey) {
 }
 
 void WebPlatform::SleepUntil(Micros deadline) {
-  // The browser stretches a timer to a few milliseconds, so the few
-  // milliseconds of a sound's steps (a tone change costs 0.2 ms) pass here,
-  // yielding to the page between them often enough to keep it responsive
-  // and its audio fed.
+  // A timer runs a millisecond at least, so the steps of a sound shorter
+  // than that (a tone change costs 0.2 ms) pass here, yielding to the page
+  // between them often enough to keep it responsive and its audio fed.
   if (deadline - Now() < kShortestTimer) {
     while (Now() < deadline && !breakPressed_) {
       if (Now() - lastYieldAt_ >= kLongestWithoutYield) {
@@ -99,8 +99,11 @@ void WebPlatform::ApplySettings(const RenderSettings& settings) {
 
 void WebPlatform::Redraw() {
   if (!presentedOnce_) return;
-  const CanvasFrame::Rows rows = frame_.Update(presented_, Now(), settings_);
-  if (rows.count > 0) zarn_draw(frame_.Bytes(), kImageWidth, kImageHeight, rows.first, rows.count);
+  const CanvasFrame::Rect changed = frame_.Update(presented_, Now(), settings_);
+  if (!changed.Empty()) {
+    zarn_draw(frame_.Bytes(), kImageWidth, kImageHeight, changed.x, changed.y, changed.width,
+              changed.height);
+  }
 }
 
 void WebPlatform::StartTone(int hz, Micros at) {

@@ -1,7 +1,8 @@
 // The web page's budgets, measured in headless Chromium: the size of the
 // program's files, the time to the first screen, and the CPU the page costs
 // while a screen waits for a key (the renderer processes' CPU time: the
-// DevTools protocol lists them, /proc times their threads to the nanosecond).
+// DevTools protocol lists them, /proc times their threads to the nanosecond),
+// beside what an empty page costs the same browser.
 //
 //   node measure_page.mjs PAGE_FOLDER
 import {readdirSync, readFileSync, statSync} from 'node:fs';
@@ -66,7 +67,6 @@ try {
 
   const session = await browser.target().createCDPSession();
   const page = await browser.newPage();
-  await page.goto(server.url, {waitUntil: 'load'});
   const idle = async (name) => {
     await new Promise((resolve) => setTimeout(resolve, 1500));
     const before = await rendererCpuSeconds(session);
@@ -76,12 +76,16 @@ try {
     const percent = (100 * cpu) / ((Date.now() - started) / 1000);
     console.log(`idle on the ${name}: ${percent.toFixed(2)} % of a core (renderer process)`);
   };
+  await page.goto('data:text/html,<!DOCTYPE html><title>Empty</title>');
+  await idle('empty page');
+  await page.goto(server.url, {waitUntil: 'load'});
   await waitFor(page, '(C/M)?');
   await idle('display prompt');
   await page.keyboard.press('c');
   await waitFor(page, 'Copyright by');
+  await idle('title animation');
   await page.keyboard.press('x');
-  await waitFor(page, '< Press any key. >');
+  await waitFor(page, 'Welcome to Zarn Trivia!');
   await idle('instructions');
   await page.keyboard.press('x');
   await waitFor(page, 'PRESS ANY KEY.');
