@@ -9,7 +9,7 @@ const QuestionVolume kVolumeOne = {{
     {"Which member of the Linden's crew was played by Cyrus Blatchford, who",
      "had been a furniture mover before he took up acting",
      {"Bailiff Jonah Quenby", "Examiner Ivo Ormerod", "Captain Ansel Hatherley", "Clerk Tobiah Linacre"},
-     "Blatchford had never acted before he joined the cast of \"Zarn\""},
+     "Blatchford had never acted before he joined \"Zarn\""},
     // 2
     {"True or false:",
      "The Code of the Wending has one hundred and forty articles",
@@ -33,7 +33,7 @@ const QuestionVolume kVolumeOne = {{
     // 6
     {"Who built the model of the Linden that was filmed for \"Zarn\"",
      "",
-     {"Ruben Toft", "Edwin Copping", "Desmond Ayling", "Ambrose Keeling"},
+     {"Ruben Toft", "Edwin Copping", "Percy Lumb", "Ambrose Keeling"},
      "The model was two meters long"},
     // 7
     {"The Haskett Stones are sixty slabs of ________",
@@ -68,7 +68,7 @@ const QuestionVolume kVolumeOne = {{
     // 13
     {"Who played High Justice Constance Venn",
      "",
-     {"Elspeth Nairn", "Margery Lusk", "Imogen Stroud", "Shanti Roebuck"},
+     {"Elspeth Nairn", "Margery Lusk", "Imogen Stroud", "Mavis Kershaw"},
      "Venn rides aboard the Linden in \"Venn's Last Round\""},
     // 14
     {"How many worlds make up the Wending",
@@ -103,7 +103,7 @@ const QuestionVolume kVolumeOne = {{
     // 20
     {"What does the court do in \"The Witness Who Slept\"",
      "",
-     {"It waits for the dawn", "It hears the case without her", "It comes back on the next Round", "It reads her old words from a Roll"},
+     {"It waits for the dawn", "It hears the case without the witness", "It comes back on the next Round", "It reads the witness's words from a Roll"},
      "The Round runs late while the court waits"},
     // 21
     {"In \"Zarn\", what is the lift cage inside every Post called",
@@ -113,7 +113,7 @@ const QuestionVolume kVolumeOne = {{
     // 22
     {"Who composed the theme music of \"Zarn\"",
      "",
-     {"Edwin Copping", "Ruben Toft", "Ambrose Keeling", "Hugo Brockley"},
+     {"Edwin Copping", "Ruben Toft", "Ambrose Keeling", "Percy Lumb"},
      "The theme was heard over the opening titles of every episode"},
     // 23
     {"The people of Brisk tie their houses down with __________",
@@ -168,7 +168,7 @@ const QuestionVolume kVolumeOne = {{
     // 33
     {"Who played Magistrate Idony Ferrand in \"Zarn\"",
      "",
-     {"Elspeth Nairn", "Margery Lusk", "Bethan Colley", "Shanti Roebuck"},
+     {"Elspeth Nairn", "Margery Lusk", "Bethan Colley", "Mavis Kershaw"},
      "Margery Lusk was fifty-four years old when the pilot was filmed"},
     // 34
     {"For how many years did Ferrand sit on the High Bench of Haskett before",
@@ -202,23 +202,23 @@ const QuestionVolume kVolumeOne = {{
      "Mott is played by Lionel Gaskin"},
     // 40
     {"What does Caster Treloar touch before she makes a cast",
-     "Hint: it is a custom of her home world.",
+     "Hint: it is in the bow of the ship.",
      {"The rail of the Casting Loft", "The brass of the Reel", "The Magistrate's Glass", "The cover of her notebook"},
      "She counts every one of her casts in a notebook"},
     // 41
     {"In \"The Heavy Glass\" someone adds sand to the Glass. Why would anyone",
      "want the hearing to run for longer",
-     {"So that the ship misses its cast", "So that a witness can reach the ship", "So that the jury grows weary", "So that Ferrand falls asleep"},
+     {"So that the ship misses its cast", "So that a witness can reach the ship", "So that the jury grows weary", "So that the verdict comes too late"},
      "The Glass seen on screen was a real ship's hourglass from a junk shop"},
     // 42
-    {"What sign of the court is painted on the hull of the Linden",
+    {"What emblem of the court is painted on the hull of the Linden",
      "",
      {"A pair of scales", "An open hand", "An hourglass", "A linden leaf"},
      "It shows that the court hides nothing from those it judges"},
     // 43
     {"Who produced \"Zarn\"",
      "",
-     {"Ruben Toft", "Dorothea Ashdown", "Edwin Copping", "Bethan Colley"},
+     {"Ruben Toft", "Dorothea Ashdown", "Edwin Copping", "Agnes Wilding"},
      "She had produced radio plays before she came to television"},
     // 44
     {"On which network was \"Zarn\" first shown",
@@ -291,8 +291,8 @@ const QuestionVolume kVolumeOne = {{
      {"Exile to the Shoal", "Forty years in the mines", "Loss of the line", "Service aboard the Linden"},
      "In \"Loss of the Line\" Fulke Mott receives it"},
     // 58
-    {"Whom does Advocate Pardoe defend in \"The Shoal Remembers\", the first",
-     "case that she ever loses",
+    {"Whom does Advocate Pardoe defend in \"The Shoal Remembers\", where she loses",
+     "her first case",
      {"The captain's sister", "A bought juror", "Her own brother", "Her own mother"},
      "The episode is set on the Shoal, where she grew up"},
     // 59
@@ -367,7 +367,7 @@ const QuestionVolume kVolumeOne = {{
      "Hugo Brockley played him"},
     // 73
     {"How often does the Round of the Linden visit each world whose Post stands",
-     "Hint: the Round follows a fixed route.",
+     "Hint: a world waits more than six months for the court.",
      {"Once a month", "Once in ten years", "Once a year", "Twice a year"},
      "Normally a Post can be reached only from its neighboring Posts"},
     // 74
@@ -498,11 +498,11 @@ const QuestionVolume kVolumeOne = {{
     // 99
     {"Who played the lawgiver Ottilie Zarn in the series' flashback episode",
      "",
-     {"Elspeth Nairn", "Bethan Colley", "Shanti Roebuck", "Imogen Stroud"},
+     {"Elspeth Nairn", "Bethan Colley", "Mavis Kershaw", "Imogen Stroud"},
      "The flashback shows Ottilie Zarn's first hearings"},
     // 100
     {"At the last hearing of the Round, in the last episode of the series...",
      "",
      {"Mott escapes along the line", "The Linden is broken up", "Hatherley takes the Magistrate's chair", "Ferrand lays down the Glass"},
-     "The last episode of \"Zarn\" was shown in December 1979"},
+     "Ambrose Keeling wrote it knowing that it would end \"Zarn\""},
 }};
