@@ -1,33 +1,82 @@
 #include "platform/window/display_connection.h"
 
 #include <SDL_syswm.h>
+#include <dlfcn.h>
 #include <poll.h>
+
+#include <type_traits>
 
 #include "platform/sdl/sdl_library.h"
 
-DisplayConnection DisplayConnection::Of(const SdlLibrary& sdl, SDL_Window* window) {
-  DisplayConnection connection;
-#if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+
+// The X library's calls that a send of pixels makes, from the copy SDL
+// loaded (the program links none): none of them when it is not there.
+struct XLibrary {
+  decltype(&::XGetWindowAttributes) GetWindowAttributes = nullptr;
+  decltype(&::XCreateGC) CreateGC = nullptr;
+  decltype(&::XFreeGC) FreeGC = nullptr;
+  decltype(&::XCreateImage) CreateImage = nullptr;
+  decltype(&::XPutImage) PutImage = nullptr;
+  decltype(&::XFlush) Flush = nullptr;
+};
+
+const XLibrary* X() {
+  static XLibrary library;
+  static const XLibrary* const loaded = []() -> const XLibrary* {
+    void* handle = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (handle == nullptr) return nullptr;
+    bool complete = true;
+    const auto load = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+      complete = complete && function != nullptr;
+    };
+    load(library.GetWindowAttributes, "XGetWindowAttributes");
+    load(library.CreateGC, "XCreateGC");
+    load(library.FreeGC, "XFreeGC");
+    load(library.CreateImage, "XCreateImage");
+    load(library.PutImage, "XPutImage");
+    load(library.Flush, "XFlush");
+    return complete ? &library : nullptr;
+  }();
+  return loaded;
+}
+
+}  // namespace
+
+DisplayConnection::~DisplayConnection() {
+  Close();
+}
+
+void DisplayConnection::Open(const SdlLibrary& sdl, SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (sdl.GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-    connection.display_ = info.info.x11.display;
-    connection.descriptor_ = ConnectionNumber(info.info.x11.display);
+  if (!sdl.GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  Display* display = info.info.x11.display;
+  display_ = display;
+  descriptor_ = ConnectionNumber(display);
+  const XLibrary* x = X();
+  XWindowAttributes attributes;
+  if (x == nullptr || x->GetWindowAttributes(display, info.info.x11.window, &attributes) == 0) {
+    return;
   }
-#else
-  (void)sdl;
-  (void)window;
-#endif
-  return connection;
+  window_ = info.info.x11.window;
+  visual_ = attributes.visual;
+  depth_ = attributes.depth;
+  context_ = x->CreateGC(display, window_, 0, nullptr);
+}
+
+void DisplayConnection::Close() {
+  FreeImage();
+  if (context_ != nullptr) X()->FreeGC(static_cast<Display*>(display_), static_cast<GC>(context_));
+  context_ = nullptr;
+  display_ = nullptr;
+  descriptor_ = -1;
 }
 
 bool DisplayConnection::EventsQueued() const {
-#if defined(SDL_VIDEO_DRIVER_X11)
   // The length of the library's queue, read without a call to the server.
   return display_ != nullptr && QLength(static_cast<Display*>(display_)) > 0;
-#else
-  return false;
-#endif
 }
 
 bool DisplayConnection::AwaitInput(const timespec* timeout) const {
@@ -35,4 +84,46 @@ bool DisplayConnection::AwaitInput(const timespec* timeout) const {
   // A signal, or a failure of the connection, is for the events' reader to
   // find.
   return ppoll(&connection, 1, timeout, nullptr) != 0;
+}
+
+void DisplayConnection::FollowSurface(const SDL_Surface& surface) {
+  FreeImage();
+  if (context_ == nullptr) return;
+  XImage* image = X()->CreateImage(
+      static_cast<Display*>(display_), static_cast<Visual*>(visual_), static_cast<unsigned>(depth_),
+      ZPixmap, 0, static_cast<char*>(surface.pixels), static_cast<unsigned>(surface.w),
+      static_cast<unsigned>(surface.h), 32, surface.pitch);
+  image_ = image;
+  if (image == nullptr) return;
+  // The pixels in the machine's own order, as SDL lays them: the library
+  // turns them for the server.
+  image->byte_order = SDL_BYTEORDER == SDL_BIG_ENDIAN ? MSBFirst : LSBFirst;
+  const SDL_PixelFormat& format = *surface.format;
+  if (image->bits_per_pixel != format.BytesPerPixel * 8 || image->red_mask != format.Rmask ||
+      image->green_mask != format.Gmask || image->blue_mask != format.Bmask) {
+    FreeImage();
+  }
+}
+
+bool DisplayConnection::Send(const SDL_Rect* parts, int count) {
+  if (image_ == nullptr) return false;
+  auto* display = static_cast<Display*>(display_);
+  const XLibrary* x = X();
+  for (int part = 0; part < count; ++part) {
+    const SDL_Rect& rect = parts[part];
+    x->PutImage(display, window_, static_cast<GC>(context_), static_cast<XImage*>(image_), rect.x,
+                rect.y, rect.x, rect.y, static_cast<unsigned>(rect.w),
+                static_cast<unsigned>(rect.h));
+  }
+  x->Flush(display);
+  return true;
+}
+
+void DisplayConnection::FreeImage() {
+  auto* image = static_cast<XImage*>(image_);
+  image_ = nullptr;
+  if (image == nullptr) return;
+  // The pixels are the surface's, SDL's to free.
+  image->data = nullptr;
+  image->f.destroy_image(image);
 }

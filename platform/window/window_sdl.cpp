@@ -15,6 +15,12 @@
 
 namespace {
 
+// Sent in the requests to the display up to this many bytes, through SDL's
+// shared memory beyond.
+constexpr std::size_t kMostBytesSentInRequests = 256 * 1024;
+// A look at the display this recent stands for a new one.
+constexpr Micros kFreshLook = 200;
+
 // The image's height on the monitor, in its own pixels' widths.
 constexpr double kShownImageHeight = kImageHeight * kPixelAspect;
 
@@ -84,6 +90,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   // The window's own surface, drawn by the program and shown as it is:
   // crisp, exact pixels, and a change of one cell sends that cell alone.
   sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (window->window_ != nullptr) window->display_.Open(*sdl, window->window_);
   if (window->window_ == nullptr || !window->FollowSurface()) {
     error = std::string("zarn-trivia cannot open its window: ") + sdl->GetError();
     return nullptr;
@@ -101,11 +108,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   }
   sdl->ShowWindow(window->window_);
   sdl->StartTextInput();
-  window->display_ = DisplayConnection::Of(*sdl, window->window_);
   return window;
 }
 
 SdlWindow::~SdlWindow() {
+  display_.Close();
   if (window_ != nullptr) sdl_->DestroyWindow(window_);
   if (sdl_ != nullptr) sdl_->QuitSubSystem(SDL_INIT_VIDEO);
   if (drawLog_ != nullptr) std::fclose(drawLog_);
@@ -158,34 +165,36 @@ void SdlWindow::HoldLastScreen() {
 }
 
 void SdlWindow::Wait(Micros deadline, bool wakeOnKey) {
-  // A sleep that ran to its end found the display with nothing to say a
-  // moment ago: the next look comes with the next sleep.
-  bool sleptToEnd = false;
   for (;;) {
-    if (!sleptToEnd) TakeEvents();
+    TakeEvents();
     DrawIfChanged();
     if (closed_ || breakPressed_ || (wakeOnKey && !queued_.empty())) return;
     const Micros now = Now();
     if (now >= deadline) return;
     const Micros wakeAt = std::min(deadline, phaseChange_);
-    sleptToEnd = !AwaitEvents(wakeAt == kForever ? kForever : std::max<Micros>(wakeAt - now, 0));
+    AwaitEvents(wakeAt == kForever ? kForever : std::max<Micros>(wakeAt - now, 0));
   }
 }
 
 void SdlWindow::TakeEvents() {
-  const timespec none{};
-  if (display_.Usable() && !eventsMayWait_ && !display_.EventsQueued() &&
-      !display_.AwaitInput(&none)) {
-    return;
+  if (display_.Usable() && !eventsMayWait_ && !display_.EventsQueued()) {
+    // As in the terminal, a look made a moment ago stands (a poll right
+    // after a pause, or after a draw whose send read the connection dry).
+    if (Now() - lastLookAt_ < kFreshLook) return;
+    const timespec none{};
+    const bool input = display_.AwaitInput(&none);
+    lastLookAt_ = Now();
+    if (!input) return;
   }
   // SDL reads them through the display's library until its queue and the
   // connection have none left.
   eventsMayWait_ = false;
   SDL_Event event;
   while (sdl_->PollEvent(&event)) Handle(event);
+  lastLookAt_ = Now();
 }
 
-bool SdlWindow::AwaitEvents(Micros timeout) {
+void SdlWindow::AwaitEvents(Micros timeout) {
   if (display_.Usable()) {
     // Events that a draw's reply brought along wait in the library's queue,
     // not on the connection. A signal's event is made when the events are
@@ -195,8 +204,10 @@ bool SdlWindow::AwaitEvents(Micros timeout) {
     if (eventsMayWait_ || display_.EventsQueued() ||
         display_.AwaitInput(timeout == kForever ? nullptr : &wait)) {
       eventsMayWait_ = true;
+    } else {
+      lastLookAt_ = Now();
     }
-    return eventsMayWait_;
+    return;
   }
   // Whole milliseconds, rounded up, so the wait never ends early.
   const int milliseconds = timeout >= INT_MAX * 1000LL ? INT_MAX
@@ -204,7 +215,6 @@ bool SdlWindow::AwaitEvents(Micros timeout) {
                                                        : static_cast<int>((timeout + 999) / 1000);
   SDL_Event event;
   if (sdl_->WaitEventTimeout(&event, milliseconds)) Handle(event);
-  return true;
 }
 
 void SdlWindow::Handle(const SDL_Event& event) {
@@ -357,6 +367,7 @@ bool SdlWindow::FollowSurface() {
   surface_ = sdl_->GetWindowSurface(window_);
   eventsMayWait_ = true;
   if (surface_ == nullptr) return false;
+  display_.FollowSurface(*surface_);
   area_ = ImageArea(surface_->w, surface_->h);
   const auto map = [](int shown, int image, std::vector<int>& imageAt, std::vector<int>& firstOf) {
     imageAt.resize(std::max(shown, 0));
@@ -410,11 +421,21 @@ void SdlWindow::Show(bool whole) {
   }
   sdl_->UnlockSurface(surface_);
   sendStarted_ = Now();
+  // A few cells go in the requests themselves, with no wait for the
+  // display's reply (a second wake-up); more go through SDL, whose shared
+  // memory spares copying them, and which waits until the display has read
+  // them.
+  std::size_t bytes = 0;
+  for (const SDL_Rect& part : sent_)
+    bytes += static_cast<std::size_t>(part.w) * part.h * bytesPerPixel;
+  const int parts = static_cast<int>(sent_.size());
   if (whole) {
     sdl_->UpdateWindowSurface(window_);
-  } else if (!sent_.empty()) {
-    sdl_->UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
+  } else if (bytes > kMostBytesSentInRequests || !display_.Send(sent_.data(), parts)) {
+    sdl_->UpdateWindowSurfaceRects(window_, sent_.data(), parts);
   }
+  // Either send reads what the display said meanwhile until it has no more.
+  lastLookAt_ = Now();
 }
 
 void SdlWindow::ScaleRow(const std::uint32_t* image, int fromX, int toX) {

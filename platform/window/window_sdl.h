@@ -81,8 +81,7 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   void TakeEvents();
   // Sleeps until the display has input, a signal comes or the timeout (in
   // microseconds, kForever for none) passes; at once when events wait.
-  // False when the timeout passed with none.
-  bool AwaitEvents(Micros timeout);
+  void AwaitEvents(Micros timeout);
   void Handle(const SDL_Event& event);
   void QueueTerminalBytes(const std::string& bytes);
   void DrawIfChanged();
@@ -130,6 +129,7 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   // since the events were last taken may have made some.
   DisplayConnection display_;
   bool eventsMayWait_ = true;
+  Micros lastLookAt_ = 0;  // when the connection last had no input left
 
   std::deque<Key> queued_;
   bool breakPressed_ = false;
