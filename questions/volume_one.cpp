@@ -273,7 +273,7 @@ const QuestionVolume kVolumeOne = {{
     // 54
     {"In \"The Cut Page\" a page is cut from a Roll, and then...",
      "",
-     {"Ferrand halts the Round", "The Roll Room is sealed", "Linacre himself is accused", "Quenby guards the Rolls"},
+     {"Quenby is accused", "Treloar is accused", "Linacre himself is accused", "Ormerod is accused"},
      "The page turns up sewn into the lining of a juror's coat"},
     // 55
     {"Which member of the crew has been deaf in his left ear since a blast in",
@@ -292,7 +292,7 @@ const QuestionVolume kVolumeOne = {{
      "In \"Loss of the Line\" Fulke Mott receives it"},
     // 58
     {"Whom does Advocate Pardoe defend in \"The Shoal Remembers\", where she loses",
-     "her first case",
+     "a case for the first time",
      {"The captain's sister", "A bought juror", "Her own brother", "Her own mother"},
      "The episode is set on the Shoal, where she grew up"},
     // 59
@@ -362,7 +362,7 @@ const QuestionVolume kVolumeOne = {{
      "She holds her first hearing aboard in the same episode"},
     // 72
     {"What was Examiner Ormerod before he joined the court",
-     "Hint: he is also the court's finder of evidence.",
+     "Hint: he is the court's finder of evidence.",
      {"The constable of a farming town", "The schoolmaster of a farming town", "The coroner of a farming town", "The weighmaster of a farming town"},
      "Hugo Brockley played him"},
     // 73
