@@ -273,7 +273,7 @@ const QuestionVolume kVolumeOne = {{
     // 54
     {"In \"The Cut Page\" a page is cut from a Roll, and then...",
      "",
-     {"Quenby is accused", "Treloar is accused", "Linacre himself is accused", "Ormerod is accused"},
+     {"Quenby is accused", "Treloar is accused", "Linacre is accused", "Ormerod is accused"},
      "The page turns up sewn into the lining of a juror's coat"},
     // 55
     {"Which member of the crew has been deaf in his left ear since a blast in",
