@@ -116,7 +116,7 @@ const QuestionVolume kVolumeOne = {{
      {"Edwin Copping", "Ruben Toft", "Ambrose Keeling", "Percy Lumb"},
      "The theme was heard over the opening titles of every episode"},
     // 23
-    {"The people of Brisk tie their houses down with __________",
+    {"The people of Brisk hold their houses down with __________",
      "Hint: the wind there never stops",
      {"cables", "stone weights", "iron stakes", "sandbags"},
      "They talk with their hands, since the gales drown their voices"},
