@@ -255,6 +255,69 @@ TEST(VgaRenderer, CellsLookAlikeOnlyWhereTheirPixelsAreTheSameInBothPhases) {
   }
 }
 
+// A drawer may fill the bands of a cell with one colour each instead of
+// sending its pixels: the colours must be the ones the bands' pixels show,
+// in every phase and with the cursor on it or not, and a cell of one or two
+// such bands must be found so.
+TEST(VgaRenderer, SolidBandsOfAreTheColoursACellShowsInBands) {
+  const std::vector<std::uint8_t> characters = {' ', 0, 219, 'A', 220, 223, 178};
+  const std::vector<std::uint8_t> attributes = {0x07, 0x77, 0x87, 0x01, 0x09,
+                                                0x8F, 0x81, 0x1E, 0x00};
+  struct Shape {
+    int start, end;
+  };
+  const Shape shapes[] = {{6, 7}, {0, 7}, {0, 13}, {32, 0}};
+  const BlinkPhases phases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+  std::vector<std::uint32_t> image(static_cast<std::size_t>(kImageWidth) * kImageHeight);
+  for (bool colour : {true, false}) {
+    const RenderSettings settings{false, colour ? Tint::kWhite : Tint::kGreen};
+    for (std::uint8_t character : characters) {
+      for (std::uint8_t attribute : attributes) {
+        for (const Shape& shape : shapes) {
+          for (int cursorColumn : {1, 2}) {
+            for (const BlinkPhases& phase : phases) {
+              Screen screen;
+              screen.colourTextMode = colour;
+              screen.SetCursorLines(shape.start, shape.end);
+              screen.cursorScreenColumn = cursorColumn;
+              screen.cursorScreenRow = 1;
+              screen.At(1, 1) = {character, Attribute{attribute}};
+              RenderCell(screen, 1, 1, phase, settings, image);
+              // Each line's one colour, or none; then the bands they make.
+              std::vector<std::optional<std::uint32_t>> lineColours;
+              for (int line = 0; line < kCellHeight; ++line) {
+                const auto first =
+                    image.begin() + (kBorderHeight + line) * kImageWidth + kBorderWidth;
+                const std::set<std::uint32_t> shown(first, first + kCellWidth);
+                lineColours.push_back(shown.size() == 1 ? std::optional(*shown.begin())
+                                                        : std::nullopt);
+              }
+              std::optional<CellBands> expected;
+              if (std::all_of(lineColours.begin(), lineColours.end(),
+                              [](const auto& colour) { return colour.has_value(); })) {
+                CellBands bands{*lineColours[0], *lineColours[0], kCellHeight};
+                int changes = 0;
+                for (int line = 1; line < kCellHeight; ++line) {
+                  if (*lineColours[line] == *lineColours[line - 1]) continue;
+                  ++changes;
+                  bands.lower = *lineColours[line];
+                  bands.split = line;
+                }
+                if (changes <= 1) expected = bands;
+              }
+              EXPECT_EQ(SolidBandsOf(screen, 1, 1, phase, settings), expected)
+                  << (colour ? "colour, " : "monochrome, ") << int(character) << "/"
+                  << Hex(attribute) << ", cursor " << shape.start << "-" << shape.end
+                  << " in column " << cursorColumn << ", phases " << phase.textShown << "/"
+                  << phase.cursorShown;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(VgaRenderer, LineCharactersFillTheNinthColumnOthersLeaveItBlank) {
   Screen screen;
   screen.SetCursorLines(32, 0);

@@ -71,6 +71,34 @@ constexpr std::array<bool, 256> kBlankGlyphs = [] {
   return blank;
 }();
 
+// What a cell shows in the given phases: its colours, and for each scan
+// line the columns in the foreground colour (nine bits, the first column
+// highest).
+struct CellLines {
+  CellColours colours;
+  std::array<unsigned, kCellHeight> bits;
+};
+
+CellLines LinesOf(const Screen& screen, int column, int row, BlinkPhases phases,
+                  const RenderSettings& settings) {
+  const Cell& cell = screen.At(column, row);
+  CellLines lines{ColoursOf(cell.attribute, screen.colourTextMode, settings.tint), {}};
+  const bool hidden = lines.colours.blink && !phases.textShown;
+  const auto& glyph = kVgaFont[cell.character];
+  const bool repeat = RepeatsEighthColumn(cell.character);
+  const CursorLines cursor = CursorLinesOf(screen);
+  const bool cursorHere = phases.cursorShown && !cursor.Hidden() &&
+                          column == screen.cursorScreenColumn && row == screen.cursorScreenRow;
+  for (int line = 0; line < kCellHeight; ++line) {
+    unsigned bits = hidden ? 0 : glyph[line];
+    bits = bits << 1 | (repeat ? bits & 1 : 0);  // nine columns, the ninth at bit 0
+    if (lines.colours.underline && line == kUnderlineLine && !hidden) bits = 0x1FF;
+    if (cursorHere && line >= cursor.first && line <= cursor.last) bits = 0x1FF;
+    lines.bits[line] = bits;
+  }
+  return lines;
+}
+
 bool ScreenBlinks(const Screen& screen) {
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
@@ -170,26 +198,43 @@ std::uint32_t BorderColourOf(const Screen& screen) {
 void RenderCell(const Screen& screen, int column, int row, BlinkPhases phases,
                 const RenderSettings& settings, std::span<std::uint32_t> out) {
   if (out.size() < static_cast<std::size_t>(kImageWidth) * kImageHeight) return;
-  const Cell& cell = screen.At(column, row);
-  const CellColours colours = ColoursOf(cell.attribute, screen.colourTextMode, settings.tint);
-  const bool hidden = colours.blink && !phases.textShown;
-  const auto& glyph = kVgaFont[cell.character];
-  const bool repeat = RepeatsEighthColumn(cell.character);
-  const CursorLines cursor = CursorLinesOf(screen);
-  const bool cursorHere = phases.cursorShown && !cursor.Hidden() &&
-                          column == screen.cursorScreenColumn && row == screen.cursorScreenRow;
+  const CellLines lines = LinesOf(screen, column, row, phases, settings);
   std::uint32_t* origin = out.data() + (kBorderHeight + (row - 1) * kCellHeight) * kImageWidth +
                           kBorderWidth + (column - 1) * kCellWidth;
   for (int line = 0; line < kCellHeight; ++line) {
-    unsigned bits = hidden ? 0 : glyph[line];
-    bits = bits << 1 | (repeat ? bits & 1 : 0);  // nine columns, the ninth at bit 0
-    if (colours.underline && line == kUnderlineLine && !hidden) bits = 0x1FF;
-    if (cursorHere && line >= cursor.first && line <= cursor.last) bits = 0x1FF;
+    const unsigned bits = lines.bits[line];
     std::uint32_t* pixel = origin + line * kImageWidth;
     for (int x = 0; x < kCellWidth; ++x) {
-      pixel[x] = (bits >> (kCellWidth - 1 - x)) & 1 ? colours.foreground : colours.background;
+      pixel[x] =
+          (bits >> (kCellWidth - 1 - x)) & 1 ? lines.colours.foreground : lines.colours.background;
     }
   }
+}
+
+std::optional<CellBands> SolidBandsOf(const Screen& screen, int column, int row, BlinkPhases phases,
+                                      const RenderSettings& settings) {
+  const CellLines lines = LinesOf(screen, column, row, phases, settings);
+  const CellColours& colours = lines.colours;
+  if (colours.foreground == colours.background) {
+    return CellBands{colours.foreground, colours.foreground, kCellHeight};
+  }
+  const auto colourOf = [&](unsigned bits) -> std::optional<std::uint32_t> {
+    if (bits == 0x1FF) return colours.foreground;
+    if (bits == 0) return colours.background;
+    return std::nullopt;
+  };
+  const std::optional<std::uint32_t> upper = colourOf(lines.bits[0]);
+  if (!upper) return std::nullopt;
+  CellBands bands{*upper, *upper, kCellHeight};
+  for (int line = 1; line < kCellHeight; ++line) {
+    const std::optional<std::uint32_t> colour = colourOf(lines.bits[line]);
+    if (!colour) return std::nullopt;
+    if (*colour == bands.lower) continue;
+    if (bands.split != kCellHeight) return std::nullopt;  // a third band
+    bands.lower = *colour;
+    bands.split = line;
+  }
+  return bands;
 }
 
 void Render(const Screen& screen, Micros time, const RenderSettings& settings,

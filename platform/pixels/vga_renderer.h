@@ -6,6 +6,7 @@
 // card's 70 Hz frames. Pure: a screen value and a time in, pixels out.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "console/screen.h"
@@ -83,6 +84,20 @@ void RenderBorder(const Screen& screen, std::span<std::uint32_t> out);
 // the cursor stands there), leaving the rest of out as it was.
 void RenderCell(const Screen& screen, int column, int row, BlinkPhases phases,
                 const RenderSettings& settings, std::span<std::uint32_t> out);
+
+// The colours a cell shows above scan line `split` and from it down, each
+// band in one colour all over, its cursor included (a blank, a full or a half
+// block, ink the colour of its ground, blinking text hidden); none where a
+// line shows two colours or the cell more than two bands. A cell of one
+// colour has both the same and split kCellHeight.
+struct CellBands {
+  std::uint32_t upper;
+  std::uint32_t lower;
+  int split;
+  friend bool operator==(const CellBands&, const CellBands&) = default;
+};
+std::optional<CellBands> SolidBandsOf(const Screen& screen, int column, int row, BlinkPhases phases,
+                                      const RenderSettings& settings);
 
 // Draws the whole image, kImageWidth x kImageHeight pixels row by row, into
 // out (which holds at least that many).

@@ -18,7 +18,10 @@ struct XLibrary {
   decltype(&::XFreeGC) FreeGC = nullptr;
   decltype(&::XCreateImage) CreateImage = nullptr;
   decltype(&::XPutImage) PutImage = nullptr;
+  decltype(&::XSetForeground) SetForeground = nullptr;
+  decltype(&::XFillRectangle) FillRectangle = nullptr;
   decltype(&::XFlush) Flush = nullptr;
+  decltype(&::XSync) Sync = nullptr;
 };
 
 const XLibrary* X() {
@@ -36,7 +39,10 @@ const XLibrary* X() {
     load(library.FreeGC, "XFreeGC");
     load(library.CreateImage, "XCreateImage");
     load(library.PutImage, "XPutImage");
+    load(library.SetForeground, "XSetForeground");
+    load(library.FillRectangle, "XFillRectangle");
     load(library.Flush, "XFlush");
+    load(library.Sync, "XSync");
     return complete ? &library : nullptr;
   }();
   return loaded;
@@ -63,7 +69,11 @@ void DisplayConnection::Open(const SdlLibrary& sdl, SDL_Window* window) {
   window_ = info.info.x11.window;
   visual_ = attributes.visual;
   depth_ = attributes.depth;
-  context_ = x->CreateGC(display, window_, 0, nullptr);
+  // Its foreground starts as pixel 0.
+  XGCValues values{};
+  values.foreground = 0;
+  contextPixel_ = 0;
+  context_ = x->CreateGC(display, window_, GCForeground, &values);
 }
 
 void DisplayConnection::Close() {
@@ -105,18 +115,28 @@ void DisplayConnection::FollowSurface(const SDL_Surface& surface) {
   }
 }
 
-bool DisplayConnection::Send(const SDL_Rect* parts, int count) {
-  if (image_ == nullptr) return false;
+void DisplayConnection::Put(const SDL_Rect& part) {
+  X()->PutImage(static_cast<Display*>(display_), window_, static_cast<GC>(context_),
+                static_cast<XImage*>(image_), part.x, part.y, part.x, part.y,
+                static_cast<unsigned>(part.w), static_cast<unsigned>(part.h));
+}
+
+void DisplayConnection::Fill(const SDL_Rect& part, std::uint32_t pixel) {
   auto* display = static_cast<Display*>(display_);
-  const XLibrary* x = X();
-  for (int part = 0; part < count; ++part) {
-    const SDL_Rect& rect = parts[part];
-    x->PutImage(display, window_, static_cast<GC>(context_), static_cast<XImage*>(image_), rect.x,
-                rect.y, rect.x, rect.y, static_cast<unsigned>(rect.w),
-                static_cast<unsigned>(rect.h));
+  if (pixel != contextPixel_) {
+    X()->SetForeground(display, static_cast<GC>(context_), pixel);
+    contextPixel_ = pixel;
   }
-  x->Flush(display);
-  return true;
+  X()->FillRectangle(display, window_, static_cast<GC>(context_), part.x, part.y,
+                     static_cast<unsigned>(part.w), static_cast<unsigned>(part.h));
+}
+
+void DisplayConnection::Flush() {
+  X()->Flush(static_cast<Display*>(display_));
+}
+
+void DisplayConnection::AwaitDrawn() {
+  if (context_ != nullptr) X()->Sync(static_cast<Display*>(display_), False);
 }
 
 void DisplayConnection::FreeImage() {

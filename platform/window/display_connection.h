@@ -2,12 +2,14 @@
 
 // The window's connection to its display, for a wait in the kernel that
 // wakes when the display has something to say, and for sending a few
-// changed pixels without waiting for the display to take them. Apart from
+// changed pixels, or rectangles of one colour, without waiting for the
+// display to take them. Apart from
 // the window's code, as the X headers define many plain words (Screen among
 // them) as macros and types.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <ctime>
 
 struct SdlLibrary;
@@ -34,15 +36,23 @@ class DisplayConnection {
   // passes (none when null); true unless the timeout did.
   bool AwaitInput(const timespec* timeout) const;
 
-  // Takes the window's surface, whose pixels Send sends; after a resize, its
+  // Takes the window's surface, whose pixels Put sends; after a resize, its
   // new one.
   void FollowSurface(const SDL_Surface& surface);
-  // Sends parts of the surface (rectangles in its pixels) to the window, the
-  // pixels in the requests themselves: once it returns they are the
-  // display's, without a wait for its reply. False, having sent nothing,
-  // where the connection's image cannot take the surface's pixels as they
-  // are.
-  bool Send(const SDL_Rect* parts, int count);
+  // Whether Put can send the surface's pixels as they are, and Fill fill.
+  bool CanSend() const { return image_ != nullptr; }
+  // Sends a part of the surface (a rectangle in its pixels) to the window,
+  // its pixels in the request itself: once the requests are flushed, they
+  // are the display's, with no wait for its reply.
+  void Put(const SDL_Rect& part);
+  // Fills a rectangle of the window with one pixel value of the surface's
+  // format, leaving the surface as it was.
+  void Fill(const SDL_Rect& part, std::uint32_t pixel);
+  // Writes the requests made to the connection, and reads what the display
+  // said meanwhile until it has no more.
+  void Flush();
+  // Waits until the display has carried out the requests sent.
+  void AwaitDrawn();
 
  private:
   void FreeImage();
@@ -51,7 +61,8 @@ class DisplayConnection {
   unsigned long window_ = 0;  // Window
   void* visual_ = nullptr;    // Visual*
   int depth_ = 0;
-  void* context_ = nullptr;  // GC
-  void* image_ = nullptr;    // XImage*, over the surface's pixels
+  void* context_ = nullptr;         // GC
+  std::uint32_t contextPixel_ = 0;  // the foreground its fills take
+  void* image_ = nullptr;           // XImage*, over the surface's pixels
   int descriptor_ = -1;
 };

@@ -293,16 +293,24 @@ void SdlWindow::Draw() {
       }
       rowBlinks_[row - 1] = blinks;
     }
-    changed_.push_back({0, 0, kImageWidth, kImageHeight});
+    changed_.push_back({{0, 0, kImageWidth, kImageHeight}, std::nullopt});
   } else {
+    // Where the display fills the parts of one colour, their pixels are
+    // neither rendered nor sent (the image's are drawn anew whole when it
+    // is sent whole).
+    const bool fills = display_.CanSend();
     if (BorderColourOf(shown_) != BorderColourOf(drawn_)) {
-      RenderBorder(shown_, pixels_);
-      changed_.push_back({0, 0, kImageWidth, kBorderHeight});
-      changed_.push_back({0, kBorderHeight + kTextHeight, kImageWidth, kBorderHeight});
-      changed_.push_back({0, kBorderHeight, kBorderWidth, kTextHeight});
-      changed_.push_back({kBorderWidth + kTextWidth, kBorderHeight, kBorderWidth, kTextHeight});
+      const CellBands border{BorderColourOf(shown_), BorderColourOf(shown_), kCellHeight};
+      if (!fills) RenderBorder(shown_, pixels_);
+      changed_.push_back({{0, 0, kImageWidth, kBorderHeight}, border});
+      changed_.push_back({{0, kBorderHeight + kTextHeight, kImageWidth, kBorderHeight}, border});
+      changed_.push_back({{0, kBorderHeight, kBorderWidth, kTextHeight}, border});
+      changed_.push_back(
+          {{kBorderWidth + kTextWidth, kBorderHeight, kBorderWidth, kTextHeight}, border});
     }
-    // The cells whose look changed, a run of them in a row sent together:
+    // The cells whose look changed, a run of them in a row sent together
+    // (a run of one look in bands of one colour, as the title's logo of full
+    // and half blocks, apart):
     // those written to look otherwise, the cursor's old and new cell when it
     // moved or changed shape or phase, and the blinking ones on a change of
     // their phase. Rows that none of these touch are passed over whole.
@@ -324,8 +332,10 @@ void SdlWindow::Draw() {
       }
       bool blinks = false;
       int runStart = 0;
+      std::optional<CellBands> runSolid;
       for (int column = 1; column <= kScreenColumns + 1; ++column) {
         bool redraw = false;
+        std::optional<CellBands> solid;
         if (column <= kScreenColumns) {
           const Cell& cell = shown_.At(column, row);
           const Cell& before = drawn_.At(column, row);
@@ -339,14 +349,22 @@ void SdlWindow::Draw() {
                         ? !(cell == before) || cursorChanged || cursorPhaseChanged
                         : !CellsLookAlike(cell, before, shown_.colourTextMode)) ||
                    (textPhaseChanged && cellBlinks);
-          if (redraw) RenderCell(shown_, column, row, phases, settings_.render, pixels_);
+          if (redraw) {
+            solid = SolidBandsOf(shown_, column, row, phases, settings_.render);
+            if (!solid || !fills)
+              RenderCell(shown_, column, row, phases, settings_.render, pixels_);
+          }
         }
-        if (redraw && runStart == 0) runStart = column;
-        if (!redraw && runStart != 0) {
-          changed_.push_back({kBorderWidth + (runStart - 1) * kCellWidth,
-                              kBorderHeight + (row - 1) * kCellHeight,
-                              (column - runStart) * kCellWidth, kCellHeight});
+        if (runStart != 0 && (!redraw || solid != runSolid)) {
+          changed_.push_back(
+              {{kBorderWidth + (runStart - 1) * kCellWidth, kBorderHeight + (row - 1) * kCellHeight,
+                (column - runStart) * kCellWidth, kCellHeight},
+               runSolid});
           runStart = 0;
+        }
+        if (redraw && runStart == 0) {
+          runStart = column;
+          runSolid = solid;
         }
       }
       if (written) rowBlinks_[row - 1] = blinks;
@@ -359,7 +377,12 @@ void SdlWindow::Draw() {
   const bool screenBlinks =
       std::find(rowBlinks_.begin(), rowBlinks_.end(), true) != rowBlinks_.end();
   phaseChange_ = NextPhaseChange(shown_, screenBlinks, now, settings_.render);
-  if (!settings_.framePath.empty()) WriteFrame(now);
+  if (!settings_.framePath.empty()) {
+    // The frame is what the window shows once it is written: the display
+    // has drawn it by then.
+    display_.AwaitDrawn();
+    WriteFrame(now);
+  }
   if (drawLog_ != nullptr) LogDraw(now, whole);
 }
 
@@ -395,13 +418,35 @@ void SdlWindow::Show(bool whole) {
   // At a scale of 1 across, a surface row is the image row as it is.
   const bool imageRows =
       surface_->format->format == SDL_PIXELFORMAT_RGB888 && area_.w == kImageWidth;
+  // The display fills the parts of one colour itself: their pixels are
+  // neither written to the surface nor sent (every send of pixels writes
+  // its own first).
+  const bool fills = !whole && display_.CanSend();
   auto* base = static_cast<std::uint8_t*>(surface_->pixels);
   sent_.clear();
-  for (const SDL_Rect& part : changed_) {
-    const int fromX = firstColumnOf_[part.x], toX = firstColumnOf_[part.x + part.w];
-    const int fromY = firstRowOf_[part.y], toY = firstRowOf_[part.y + part.h];
+  filled_.clear();
+  for (const Part& part : changed_) {
+    const SDL_Rect& area = part.area;
+    const int fromX = firstColumnOf_[area.x], toX = firstColumnOf_[area.x + area.w];
+    const int fromY = firstRowOf_[area.y], toY = firstRowOf_[area.y + area.h];
     if (fromX >= toX || fromY >= toY) continue;
-    sent_.push_back({area_.x + fromX, area_.y + fromY, toX - fromX, toY - fromY});
+    const SDL_Rect shown{area_.x + fromX, area_.y + fromY, toX - fromX, toY - fromY};
+    if (fills && part.solid) {
+      // The lower band of a part's cells starts where the image shows its
+      // scan line; a part of one colour (the border's among them) has none.
+      const int lowerY =
+          part.solid->split == kCellHeight ? toY : firstRowOf_[area.y + part.solid->split];
+      if (lowerY > fromY) {
+        filled_.emplace_back(SDL_Rect{shown.x, shown.y, shown.w, lowerY - fromY},
+                             SurfacePixel(part.solid->upper));
+      }
+      if (toY > lowerY) {
+        filled_.emplace_back(SDL_Rect{shown.x, area_.y + lowerY, shown.w, toY - lowerY},
+                             SurfacePixel(part.solid->lower));
+      }
+      continue;
+    }
+    sent_.push_back(shown);
     const std::size_t bytes = static_cast<std::size_t>(toX - fromX) * bytesPerPixel;
     for (int y = fromY; y < toY; ++y) {
       std::uint8_t* first =
@@ -421,21 +466,36 @@ void SdlWindow::Show(bool whole) {
   }
   sdl_->UnlockSurface(surface_);
   sendStarted_ = Now();
+  if (whole) {
+    sdl_->UpdateWindowSurface(window_);
+    lastLookAt_ = Now();
+    return;
+  }
+  for (const auto& [part, pixel] : filled_) display_.Fill(part, pixel);
   // A few cells go in the requests themselves, with no wait for the
   // display's reply (a second wake-up); more go through SDL, whose shared
   // memory spares copying them, and which waits until the display has read
-  // them.
+  // them (and the fills before them).
   std::size_t bytes = 0;
-  for (const SDL_Rect& part : sent_)
+  for (const SDL_Rect& part : sent_) {
     bytes += static_cast<std::size_t>(part.w) * part.h * bytesPerPixel;
-  const int parts = static_cast<int>(sent_.size());
-  if (whole) {
-    sdl_->UpdateWindowSurface(window_);
-  } else if (bytes > kMostBytesSentInRequests || !display_.Send(sent_.data(), parts)) {
-    sdl_->UpdateWindowSurfaceRects(window_, sent_.data(), parts);
+  }
+  if (!sent_.empty() && (bytes > kMostBytesSentInRequests || !display_.CanSend())) {
+    sdl_->UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
+  } else if (!sent_.empty() || !filled_.empty()) {
+    for (const SDL_Rect& part : sent_) display_.Put(part);
+    display_.Flush();
+  } else {
+    return;
   }
   // Either send reads what the display said meanwhile until it has no more.
   lastLookAt_ = Now();
+}
+
+std::uint32_t SdlWindow::SurfacePixel(std::uint32_t colour) const {
+  const SDL_PixelFormat* format = surface_->format;
+  if (format->format == SDL_PIXELFORMAT_RGB888) return colour;
+  return sdl_->MapRGB(format, colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF);
 }
 
 void SdlWindow::ScaleRow(const std::uint32_t* image, int fromX, int toX) {
@@ -453,7 +513,7 @@ void SdlWindow::ScaleRow(const std::uint32_t* image, int fromX, int toX) {
     const std::uint32_t pixel = image[imageColumnAt_[x]];
     if (pixel != lastPixel) {
       lastPixel = pixel;
-      lastMapped = sdl_->MapRGB(format, pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
+      lastMapped = SurfacePixel(pixel);
     }
     std::memcpy(out, &lastMapped, format->BytesPerPixel);
     out += format->BytesPerPixel;

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/screen.h"
@@ -89,9 +91,12 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   // Takes the window's surface anew after a resize, and maps its pixels to
   // the image's.
   bool FollowSurface();
-  // Copies the parts of the image that changed_ holds (rectangles in its
-  // pixels), scaled, to the surface and sends them to the display.
+  // Copies the parts of the image that changed_ holds, scaled, to the
+  // surface and sends them to the display; those of bands of one colour,
+  // where the display can fill them, go as fills alone.
   void Show(bool whole);
+  // A colour, 0x00RRGGBB, as a pixel of the surface's format.
+  std::uint32_t SurfacePixel(std::uint32_t colour) const;
   // A row of the image, scaled and in the surface's format, from surface
   // column fromX of the image's area up to toX, into scaledRow_.
   void ScaleRow(const std::uint32_t* image, int fromX, int toX);
@@ -118,8 +123,16 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   BlinkPhases drawnPhases_;
   // For each row of the screen drawn, whether a cell of it blinks.
   std::array<bool, kScreenRows> rowBlinks_{};
-  // The parts of the image a draw changed, and of the surface it sends.
-  std::vector<SDL_Rect> changed_, sent_;
+  // A part of the image a draw changed (a rectangle in its pixels), and the
+  // bands of one colour its cells show, if they do.
+  struct Part {
+    SDL_Rect area;
+    std::optional<CellBands> solid;
+  };
+  std::vector<Part> changed_;
+  // The parts of the surface a draw sends as pixels, and as fills.
+  std::vector<SDL_Rect> sent_;
+  std::vector<std::pair<SDL_Rect, std::uint32_t>> filled_;
 
   std::FILE* drawLog_ = nullptr;
   Micros sendStarted_ = 0;
