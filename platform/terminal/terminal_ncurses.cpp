@@ -76,14 +76,19 @@ std::string CapabilityText(const char* name) {
 
 // A string made from a number, made once per number: tiparm and tputs work a
 // capability out afresh at every call, and frames ask for the same few moves,
-// colours and glyphs again and again.
+// colours and glyphs again and again. The screen's moves at one terminal size
+// number some 2,200; resizing a window by dragging its edge brings new ones at
+// every size, so the strings kept are forgotten once they grow this many.
+constexpr std::size_t kMostStringsRemembered = 4096;
+
 template <typename Number>
 std::function<std::string(Number)> Remembered(std::function<std::string(Number)> make) {
   return [make = std::move(make),
           known = std::make_shared<std::unordered_map<Number, std::string>>()](Number number) {
     auto found = known->find(number);
-    if (found == known->end()) found = known->emplace(number, make(number)).first;
-    return found->second;
+    if (found != known->end()) return found->second;
+    if (known->size() >= kMostStringsRemembered) known->clear();
+    return known->emplace(number, make(number)).first->second;
   };
 }
 
