@@ -19,6 +19,13 @@ import tempfile
 import time
 
 SCREEN_CPU_SECONDS = 5
+# The waiting budgets, as for the terminal: a screen that animates, and one
+# that only waits.
+ANIMATED_GOAL, STATIC_GOAL = 0.3, 0.05
+
+
+def cpu_goal(screen):
+    return ANIMATED_GOAL if screen.startswith(("title", "answer prompt")) else STATIC_GOAL
 
 
 def micros():
@@ -149,10 +156,11 @@ def main():
         after_resize = whole_draws(resizes_start, reshows_start)
         after_reshow = whole_draws(reshows_start, resizes_end)
         partial = [length for _, length, _, whole, _ in draws(log) if not whole]
-        print("| Waiting screen (window) | CPU | goal ≤ 1 % |")
-        print("|---|---:|:---:|")
+        print("| Waiting screen (window) | CPU | goal | met |")
+        print("|---|---:|:---:|:---:|")
         for name, share in rows:
-            print(f"| {name} | {share:.2f} % | {'yes' if share <= 1 else 'no'} |")
+            goal = cpu_goal(name)
+            print(f"| {name} | {share:.2f} % | ≤ {goal:g} % | {'yes' if share <= goal else 'no'} |")
         print()
         print("| Figure | goal | measured |")
         print("|---|---|---:|")
