@@ -3,9 +3,8 @@
 // The window's connection to its display, for a wait in the kernel that
 // wakes when the display has something to say, and for sending a few
 // changed pixels, or rectangles of one colour, without waiting for the
-// display to take them. Apart from
-// the window's code, as the X headers define many plain words (Screen among
-// them) as macros and types.
+// display to take them. Apart from the window's code, as the X headers
+// define many plain words (Screen among them) as macros and types.
 
 #include <SDL.h>
 
