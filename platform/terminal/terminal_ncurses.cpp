@@ -36,8 +36,6 @@ constexpr Micros kEscapeWait = 25'000;
 // The VGA blinks characters every 32 frames at 70 Hz: 16 frames shown, 16
 // hidden.
 constexpr Micros kBlinkHalfPeriod = 229'000;
-// A look at the input this recent is as good as a new one.
-constexpr Micros kFreshLook = 200;
 // The most cells between changed ones that are written again rather than
 // moved past: a move costs four bytes or more.
 constexpr int kLongestGapWritten = 4;

@@ -18,8 +18,6 @@ namespace {
 // Sent in the requests to the display up to this many bytes, through SDL's
 // shared memory beyond.
 constexpr std::size_t kMostBytesSentInRequests = 256 * 1024;
-// A look at the display this recent stands for a new one.
-constexpr Micros kFreshLook = 200;
 
 // The image's height on the monitor, in its own pixels' widths.
 constexpr double kShownImageHeight = kImageHeight * kPixelAspect;

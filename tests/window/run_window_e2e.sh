@@ -60,15 +60,19 @@ xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus -
 
 keys() { xdotool key --clearmodifiers "$@"; }
 
-# The grab matches the frame drawn last; a few tries, as the window may be
-# between a draw and the grab (a blinking cursor).
+# The grab matches the frame drawn last before it or the one drawn while it
+# was taken (a blinking cursor may turn during a slow grab); a few tries, as
+# the window may be between a draw and the writing of its frame.
 matches() {
   local why
   for _ in $(seq 20); do
     sleep 0.2
-    import -window "$window" "PNG24:$work/grab.png" 2>/dev/null || continue
     [[ -s $frame ]] || continue
-    why=$("$compare" "$work/grab.png" "$frame" "$@" 2>&1) && return 0
+    cp "$frame" "$work/before.png"
+    import -window "$window" "PNG24:$work/grab.png" 2>/dev/null || continue
+    cp "$frame" "$work/after.png"
+    why=$("$compare" "$work/grab.png" "$work/before.png" "$@" 2>&1) && return 0
+    "$compare" "$work/grab.png" "$work/after.png" "$@" >/dev/null 2>&1 && return 0
   done
   cp "$work/grab.png" "$case-grab.png" 2>/dev/null || true
   cp "$frame" "$case-frame.png" 2>/dev/null || true
