@@ -26,7 +26,7 @@ enum class OptionName {
   kVersion
 };
 
-struct OptionSpec {
+struct KnownOption {
   const char* name;
   OptionName option;
   char shortName;         // 0 for an option with a long name only
@@ -36,7 +36,7 @@ struct OptionSpec {
 };
 
 // The options in the order --help lists them.
-constexpr OptionSpec kOptions[] = {
+constexpr KnownOption kOptions[] = {
     {"questions", OptionName::kQuestions, 0, "a file name", "FILE",
      "play the volume in FILE instead of the built-in one"},
     {"check", OptionName::kCheck, 0, "a file name", "FILE",
@@ -70,24 +70,24 @@ std::string Quoted(std::string_view text) {
   return "'" + ShownText(text, kQuotedBytes) + "'";
 }
 
-const OptionSpec& Spec(OptionName option) {
+const KnownOption& KnownOptionOf(OptionName option) {
   return *std::find_if(std::begin(kOptions), std::end(kOptions),
-                       [option](const OptionSpec& known) { return known.option == option; });
+                       [option](const KnownOption& known) { return known.option == option; });
 }
 
 std::string LongName(OptionName option) {
-  return std::string("--") + Spec(option).name;
+  return std::string("--") + KnownOptionOf(option).name;
 }
 
 // What getopt_long returns for an option: its short name, or a number past
 // every character for one with a long name only.
-int GetoptValue(const OptionSpec& known) {
+int GetoptValue(const KnownOption& known) {
   return known.shortName != 0 ? known.shortName
                               : 256 + static_cast<int>(&known - std::begin(kOptions));
 }
 
-const OptionSpec* FindByGetoptValue(int value) {
-  for (const OptionSpec& known : kOptions) {
+const KnownOption* FindByGetoptValue(int value) {
+  for (const KnownOption& known : kOptions) {
     if (GetoptValue(known) == value) return &known;
   }
   return nullptr;
@@ -98,7 +98,7 @@ std::string UnknownLongOption(std::string_view argument) {
   const std::string_view name = argument.substr(2, argument.find('=') - 2);
   std::string candidates;
   int count = 0;
-  for (const OptionSpec& known : kOptions) {
+  for (const KnownOption& known : kOptions) {
     if (std::string_view(known.name).starts_with(name)) {
       candidates += " --" + std::string(known.name);
       ++count;
@@ -118,7 +118,7 @@ std::optional<int> SoundLevel(std::string_view text) {
 }
 
 // Takes one option and its value into the options; false with the error set.
-bool Apply(const OptionSpec& known, std::string_view value, ProgramOptions& options,
+bool Apply(const KnownOption& known, std::string_view value, ProgramOptions& options,
            std::vector<OptionName>& given, std::string& error) {
   const std::string shown = Quoted(LongName(known.option));
   const auto wasGiven = [&given](OptionName option) {
@@ -212,7 +212,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
   std::vector<option> longOptions;
   std::string shortOptions = ":";  // a missing value returns ':', not '?'
-  for (const OptionSpec& known : kOptions) {
+  for (const KnownOption& known : kOptions) {
     const int hasValue = known.value ? required_argument : no_argument;
     longOptions.push_back({known.name, hasValue, nullptr, GetoptValue(known)});
     if (known.shortName != 0) {
@@ -231,7 +231,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
     if (value == -1) break;
     const std::string_view argument = argv[optind - 1];
-    const OptionSpec* known = FindByGetoptValue(value == '?' || value == ':' ? optopt : value);
+    const KnownOption* known = FindByGetoptValue(value == '?' || value == ':' ? optopt : value);
     if (value == ':') {
       result.error = "option " + Quoted(LongName(known->option)) + " needs " + known->value;
       return result;
@@ -266,7 +266,7 @@ std::string UsageText() {
 std::string HelpText() {
   constexpr std::size_t kDescriptionColumn = 24;
   std::string options;
-  for (const OptionSpec& known : kOptions) {
+  for (const KnownOption& known : kOptions) {
     std::string names = known.shortName != 0 ? std::string("  -") + known.shortName + ", --"
                                              : std::string("      --");
     names += known.name;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kScreenRows = 25;
@@ -28,6 +31,13 @@ struct Cell {
   Attribute attribute;
   friend bool operator==(const Cell&, const Cell&) = default;
 };
+
+// Runs of cells compared by their bytes: the presenters compare every row at
+// every present, and a cell has no padding.
+static_assert(std::has_unique_object_representations_v<Cell>);
+inline bool SameCells(const Cell* a, const Cell* b, std::size_t count) {
+  return std::memcmp(a, b, count * sizeof(Cell)) == 0;
+}
 
 // Screen coordinates, inclusive, counted from 1.
 struct Window {

@@ -121,6 +121,13 @@ bool CellBlinks(const Screen& screen, int column, int row) {
   return colours.underline || !kBlankGlyphs[cell.character];
 }
 
+bool SameImage(const Screen& a, const Screen& b) {
+  return SameCells(a.cells.data(), b.cells.data(), a.cells.size()) &&
+         a.cursorScreenColumn == b.cursorScreenColumn && a.cursorScreenRow == b.cursorScreenRow &&
+         a.cursorStartLine == b.cursorStartLine && a.cursorEndLine == b.cursorEndLine &&
+         a.colourTextMode == b.colourTextMode && a.overscanColour == b.overscanColour;
+}
+
 BlinkPhases PhasesAt(Micros time, const RenderSettings& settings) {
   if (settings.noFlash) return {};
   const std::int64_t frame = FrameAt(time);

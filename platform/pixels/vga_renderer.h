@@ -42,6 +42,9 @@ struct BlinkPhases {
   friend bool operator==(const BlinkPhases&, const BlinkPhases&) = default;
 };
 BlinkPhases PhasesAt(Micros time, const RenderSettings& settings);
+// Whether the two screens draw the same image at any one time: the same
+// cells, cursor, mode and border.
+bool SameImage(const Screen& a, const Screen& b);
 // Whether the cell looks different in the two phases of blinking text: it
 // blinks, and shows something that blinking hides (a blank blinks unseen).
 bool CellBlinks(const Screen& screen, int column, int row);

@@ -15,12 +15,10 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -523,13 +521,10 @@ void CursesTerminal::ClearTerminal() {
 // is emulated here and it has blinking cells: working out every cell's look
 // at every present would cost more than all the rest of a present.
 void CursesTerminal::DrawScreen(bool everything) {
-  // Rows are compared as bytes, which most presents do for every row.
-  static_assert(std::has_unique_object_representations_v<Cell>);
-  constexpr std::size_t kRowBytes = kScreenColumns * sizeof(Cell);
   for (int row = 1; row <= kScreenRows; ++row) {
     const auto cells = shown_.cells.begin() + (row - 1) * kScreenColumns;
     const auto lookedAtCells = lookedAt_.begin() + (row - 1) * kScreenColumns;
-    if (!everything && std::memcmp(&*cells, &*lookedAtCells, kRowBytes) == 0 &&
+    if (!everything && SameCells(&*cells, &*lookedAtCells, kScreenColumns) &&
         (!hasBlinkingCells_ || std::none_of(cells, cells + kScreenColumns, [](const Cell& cell) {
           return cell.attribute.Blink();
         }))) {

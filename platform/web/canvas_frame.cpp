@@ -42,15 +42,7 @@ bool CanvasFrame::SameLook(const Screen& screen, Micros time,
   if (!rendered_ || settings.noFlash != settings_.noFlash || settings.tint != settings_.tint) {
     return false;
   }
-  if (screen.cells != screen_.cells || screen.overscanColour != screen_.overscanColour ||
-      screen.colourTextMode != screen_.colourTextMode ||
-      screen.cursorScreenColumn != screen_.cursorScreenColumn ||
-      screen.cursorScreenRow != screen_.cursorScreenRow ||
-      screen.cursorStartLine != screen_.cursorStartLine ||
-      screen.cursorEndLine != screen_.cursorEndLine) {
-    return false;
-  }
-  return time < nextChange_;
+  return SameImage(screen, screen_) && time < nextChange_;
 }
 
 bool CanvasFrame::Take(const Rect& rect) {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 #include "platform/sdl/sdl_library.h"
@@ -21,21 +20,6 @@ constexpr std::size_t kMostBytesSentInRequests = 256 * 1024;
 
 // The image's height on the monitor, in its own pixels' widths.
 constexpr double kShownImageHeight = kImageHeight * kPixelAspect;
-
-// Cells compared by their bytes, a row or a screen at a time.
-static_assert(std::has_unique_object_representations_v<Cell>);
-
-bool SameCells(const Cell* a, const Cell* b, std::size_t count) {
-  return std::memcmp(a, b, count * sizeof(Cell)) == 0;
-}
-
-// What the image shows of a screen: its cells, cursor, mode and border.
-bool SameLook(const Screen& a, const Screen& b) {
-  return SameCells(a.cells.data(), b.cells.data(), a.cells.size()) &&
-         a.cursorScreenColumn == b.cursorScreenColumn && a.cursorScreenRow == b.cursorScreenRow &&
-         a.cursorStartLine == b.cursorStartLine && a.cursorEndLine == b.cursorEndLine &&
-         a.colourTextMode == b.colourTextMode && a.overscanColour == b.overscanColour;
-}
 
 }  // namespace
 
@@ -270,7 +254,7 @@ void SdlWindow::QueueTerminalBytes(const std::string& bytes) {
 
 void SdlWindow::DrawIfChanged() {
   if (!presented_) return;
-  if (redrawDue_ || Now() >= phaseChange_ || !SameLook(shown_, drawn_)) Draw();
+  if (redrawDue_ || Now() >= phaseChange_ || !SameImage(shown_, drawn_)) Draw();
 }
 
 void SdlWindow::Draw() {
