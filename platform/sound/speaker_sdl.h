@@ -7,6 +7,12 @@
 // plays. A machine without SDL or without audio runs silently: the messages
 // that ALSA and SDL print when no device exists are kept off the terminal.
 //
+// The same thread closes the device once it has been silent for a while and
+// opens it again for the next tone (device_plan.h), so that a game waiting in
+// silence costs nothing; the tone that reopens it starts whole, late by what
+// the reopen took beyond the stream's latency (nothing, as a reopen takes
+// well under a buffer here).
+//
 // The device takes mono 16-bit samples at 48 kHz in buffers of 384 frames
 // (8 ms); a tone change sounds about two buffers after it is made (one buffer
 // being rendered, one in the device, plus a millisecond of room), well under
@@ -15,6 +21,7 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/sound/device_plan.h"
 #include "platform/sound/tone_renderer.h"
 
 struct SdlAudio;
@@ -24,9 +31,11 @@ class SdlSpeaker : public Speaker {
   static constexpr int kSampleRate = 48'000;
   static constexpr int kBufferFrames = 384;
 
-  enum class State { kOpening, kPlaying, kUnavailable };
+  // kResting: the device is closed after a silence (and reopened for the
+  // next tone).
+  enum class State { kOpening, kPlaying, kResting, kUnavailable };
 
-  explicit SdlSpeaker(int level);
+  explicit SdlSpeaker(int level, Micros restAfter = kDeviceRestAfter);
   ~SdlSpeaker() override;
   SdlSpeaker(const SdlSpeaker&) = delete;
   SdlSpeaker& operator=(const SdlSpeaker&) = delete;
@@ -35,6 +44,15 @@ class SdlSpeaker : public Speaker {
   void StopTone(Micros at) override;
 
   State CurrentState() const;
+
+  // The tones that woke the device (resumed or reopened it): how many, and
+  // the last one's time from its stamp to the device's first buffer. What
+  // the benchmarks report.
+  struct Wakes {
+    int count = 0;
+    Micros lastTime = 0;
+  };
+  Wakes DeviceWakes() const;
 
  private:
   std::shared_ptr<SdlAudio> audio_;

@@ -43,6 +43,16 @@ SdlSpeaker::State SettledState(const SdlSpeaker& speaker) {
   return speaker.CurrentState();
 }
 
+// Waits (a couple of seconds at most) for the device to close after its
+// silence.
+bool Rests(const SdlSpeaker& speaker) {
+  for (int waited = 0; waited < 2000; ++waited) {
+    if (speaker.CurrentState() == SdlSpeaker::State::kResting) return true;
+    SleepFor(1000);
+  }
+  return false;
+}
+
 // A click as the console makes it: 350 Hz, stopped 40 ms later.
 void ClickOn(Speaker& speaker, Micros& startedAt, Micros& stoppedAt) {
   startedAt = SteadyNow();
@@ -65,14 +75,16 @@ std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path) {
 }
 
 // What SDL's disk driver wrote while `play` played on a speaker that opened
-// it: 50 ms of silence first, 150 ms after.
+// it (since the device's last opening: the driver starts its file afresh):
+// 50 ms of silence first, 150 ms after.
 std::vector<std::int16_t> RecordedOnDisk(const std::string& name,
-                                         const std::function<void(SdlSpeaker&)>& play) {
+                                         const std::function<void(SdlSpeaker&)>& play,
+                                         Micros restAfter = kDeviceRestAfter) {
   const std::filesystem::path path = TempPath(name);
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
   {
-    SdlSpeaker speaker(kDefaultSpeakerLevel);
+    SdlSpeaker speaker(kDefaultSpeakerLevel, restAfter);
     EXPECT_EQ(SettledState(speaker), SdlSpeaker::State::kPlaying);
     SleepFor(50'000);
     play(speaker);
@@ -124,6 +136,37 @@ TEST(SdlSpeaker, DiskDriverKeepsTheTimingOfAClickAfterASilence) {
   // silence (300 ms) late; the disk driver writes in real time, so a loaded
   // machine may stretch the spacing by a few buffers.
   EXPECT_NEAR(sounds[1].riseMs - sounds[0].riseMs, (secondAt - firstAt) / 1000.0, 50);
+}
+
+// The device closes after its silence, and the next click opens it again:
+// that click sounds whole, at its pitch, near the start of what the reopened
+// device recorded (a reopen that lost the stream's alignment would cut the
+// click's start or misplace it). Twice, so that a reopened device rests too.
+TEST(SdlSpeaker, DiskDriverPlaysTheClickThatReopensTheDeviceWhole) {
+  constexpr Micros kShortRest = 100'000;
+  Micros startedAt = 0;
+  Micros stoppedAt = 0;
+  const std::vector<std::int16_t> samples = RecordedOnDisk(
+      "reopened",
+      [&](SdlSpeaker& speaker) {
+        for (int round = 0; round < 2; ++round) {
+          ASSERT_TRUE(Rests(speaker)) << round;
+          ClickOn(speaker, startedAt, stoppedAt);
+          SleepFor(2 * kShortRest);
+        }
+      },
+      kShortRest);
+
+  const std::vector<MeasuredSound> sounds = FindSounds(samples, SdlSpeaker::kSampleRate);
+  ASSERT_EQ(sounds.size(), 1u);
+  const MeasuredSound& click = sounds[0];
+  EXPECT_NEAR(click.LengthMs(), (stoppedAt - startedAt) / 1000.0, 0.1);
+  // The stream starts its first buffer no later than the click's stamp, and
+  // no earlier than its latency (a guard and a buffer) before it.
+  EXPECT_LT(click.onsetMs, 20);
+  const std::vector<double> halfCycles = click.HalfCycleHz();
+  ASSERT_GE(halfCycles.size(), 27u);
+  for (double hz : halfCycles) EXPECT_NEAR(hz, 350, 350 * 0.01);
 }
 
 // Reads what the process wrote on a descriptor while `run` ran.
