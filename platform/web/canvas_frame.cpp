@@ -46,16 +46,16 @@ bool CanvasFrame::SameLook(const Screen& screen, Micros time,
 }
 
 bool CanvasFrame::Take(const Rect& rect) {
-  bool changed = false;
+  std::uint32_t difference = 0;
   for (int y = rect.y; y < rect.y + rect.height; ++y) {
     const auto start = static_cast<std::size_t>(y) * kImageWidth + rect.x;
     for (std::size_t i = start; i < start + rect.width; ++i) {
       const std::uint32_t pixel = CanvasPixel(image_[i]);
-      changed = changed || pixel != rgba_[i];
+      difference |= pixel ^ rgba_[i];
       rgba_[i] = pixel;
     }
   }
-  return changed;
+  return difference != 0;
 }
 
 CanvasFrame::Rect CanvasFrame::Update(const Screen& screen, Micros time,
@@ -83,7 +83,7 @@ CanvasFrame::Rect CanvasFrame::Update(const Screen& screen, Micros time,
       }
       if (bandChanged) changed = kWholeImage;
     }
-    // Only the cells whose look may have changed: those written, the
+    // Only the cells whose look may have changed: those that look different, the
     // cursor's old and new cells, and the blinking ones when the phase turned.
     const BlinkPhases was = PhasesAt(time_, settings_);
     const BlinkPhases is = PhasesAt(time, settings);
@@ -94,13 +94,18 @@ CanvasFrame::Rect CanvasFrame::Update(const Screen& screen, Micros time,
                                screen.cursorScreenRow != screen_.cursorScreenRow;
     const bool blinkTurned = was.textShown != is.textShown;
     for (int row = 1; row <= kScreenRows; ++row) {
+      const bool cursorRow = row == screen.cursorScreenRow || row == screen_.cursorScreenRow;
+      if (SameCells(&screen.At(1, row), &screen_.At(1, row), kScreenColumns) &&
+          !(cursorChanged && cursorRow) && !blinkTurned) {
+        continue;
+      }
       for (int column = 1; column <= kScreenColumns; ++column) {
         const Cell& cell = screen.At(column, row);
         const bool cursorCell =
             (column == screen.cursorScreenColumn && row == screen.cursorScreenRow) ||
             (column == screen_.cursorScreenColumn && row == screen_.cursorScreenRow);
-        if (cell == screen_.At(column, row) && !(cursorChanged && cursorCell) &&
-            !(blinkTurned && cell.attribute.Blink())) {
+        if (CellsLookAlike(cell, screen_.At(column, row), screen.colourTextMode) &&
+            !(cursorChanged && cursorCell) && !(blinkTurned && cell.attribute.Blink())) {
           continue;
         }
         RenderCell(screen, column, row, is, settings, image_);

@@ -35,6 +35,7 @@ var zarnPage = (function() {
     const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.25);
     canvas.style.width = Math.round(width * scale) + 'px';
     canvas.style.height = Math.round(height * scale) + 'px';
+    retirePatches();
   }
 
   // The image is the program's; only the rectangle that changed is copied.
@@ -48,8 +49,114 @@ var zarnPage = (function() {
       imageData = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
           width, height);
     }
-    context.putImageData(imageData, 0, 0, x, y, changedWidth, changedHeight);
+    const changed = {x: x, y: y, width: changedWidth, height: changedHeight};
+    const patch = patches.length > 0 && !patches[patches.length - 1].retiring ?
+        patches[patches.length - 1] : null;
+    if (patch === null || !inside(changed, patch)) {
+      context.putImageData(imageData, 0, 0, x, y, changedWidth, changedHeight);
+    }
+    for (const each of patches) {
+      const common = intersection(changed, each);
+      if (common !== null) {
+        each.context.putImageData(imageData, -each.x, -each.y, common.x, common.y, common.width,
+            common.height);
+      }
+    }
+    if (patch === null || !inside(changed, patch)) watchForHotCell(changed);
     if (firstDrawAt === null) firstDrawAt = performance.now();
+  }
+
+  // --- Patches. Chromium copies the whole of a canvas for every frame that
+  // shows a change to it, so a cell that changes draw after draw (the answer
+  // prompt's, a blinking cursor's) gets a small canvas of its own over the
+  // picture, which then alone takes the cell's draws. A patch lies on whole
+  // pixels of the page, so that it scales its pixels exactly as the picture
+  // beneath would; it is never hidden (a canvas shown again may show its old
+  // picture first), only removed once the picture beneath it is whole again.
+  const kHotCellWidth = 9;
+  const kHotCellHeight = 16;
+  const kRetireAfterMs = 100;
+  const patches = [];  // the live patch last, those being retired before it
+  let lastSmallDraw = null;
+
+  function inside(rect, outer) {
+    return rect.x >= outer.x && rect.y >= outer.y && rect.x + rect.width <= outer.x + outer.width &&
+        rect.y + rect.height <= outer.y + outer.height;
+  }
+
+  function intersection(a, b) {
+    const left = Math.max(a.x, b.x);
+    const top = Math.max(a.y, b.y);
+    const right = Math.min(a.x + a.width, b.x + b.width);
+    const bottom = Math.min(a.y + a.height, b.y + b.height);
+    return right > left && bottom > top ?
+        {x: left, y: top, width: right - left, height: bottom - top} : null;
+  }
+
+  function greatestCommonDivisor(a, b) {
+    return b === 0 ? a : greatestCommonDivisor(b, a % b);
+  }
+
+  // The smallest rectangle around `rect` whose edges fall on whole pixels of
+  // the page, or null when that is no small part of the picture.
+  function alignedAround(rect) {
+    const shownWidth = Math.round(parseFloat(canvas.style.width) * devicePixelRatio);
+    const shownHeight = Math.round(parseFloat(canvas.style.height) * devicePixelRatio);
+    if (!(shownWidth > 0 && shownHeight > 0)) return null;
+    const stepX = canvas.width / greatestCommonDivisor(shownWidth, canvas.width);
+    const stepY = canvas.height / greatestCommonDivisor(shownHeight, canvas.height);
+    const x = Math.floor(rect.x / stepX) * stepX;
+    const y = Math.floor(rect.y / stepY) * stepY;
+    const aligned = {x: x, y: y,
+      width: Math.ceil((rect.x + rect.width) / stepX) * stepX - x,
+      height: Math.ceil((rect.y + rect.height) / stepY) * stepY - y};
+    const small = aligned.width * aligned.height * 8 <= canvas.width * canvas.height;
+    return small ? aligned : null;
+  }
+
+  // Two draws in a row of the same cell, neither taken by a patch, make it hot.
+  function watchForHotCell(changed) {
+    const small = changed.width <= kHotCellWidth && changed.height <= kHotCellHeight;
+    const again = small && lastSmallDraw !== null && lastSmallDraw.x === changed.x &&
+        lastSmallDraw.y === changed.y && lastSmallDraw.width === changed.width &&
+        lastSmallDraw.height === changed.height;
+    lastSmallDraw = small ? changed : null;
+    if (!again) return;
+    const rect = alignedAround(changed);
+    if (rect === null) return;
+    retirePatches();
+    const patchCanvas = document.createElement('canvas');
+    patchCanvas.width = rect.width;
+    patchCanvas.height = rect.height;
+    patchCanvas.className = 'patch';
+    const scaleX = parseFloat(canvas.style.width) / canvas.width;
+    const scaleY = parseFloat(canvas.style.height) / canvas.height;
+    patchCanvas.style.left = rect.x * scaleX + 'px';
+    patchCanvas.style.top = rect.y * scaleY + 'px';
+    patchCanvas.style.width = rect.width * scaleX + 'px';
+    patchCanvas.style.height = rect.height * scaleY + 'px';
+    // Transparent until its first picture arrives, so the picture beneath,
+    // which is whole here, shows through.
+    const patchContext = patchCanvas.getContext('2d', {desynchronized: true});
+    patchContext.putImageData(imageData, -rect.x, -rect.y, rect.x, rect.y, rect.width,
+        rect.height);
+    canvas.parentElement.appendChild(patchCanvas);
+    patches.push(Object.assign(rect, {canvas: patchCanvas, context: patchContext,
+      retiring: false}));
+    lastSmallDraw = null;
+  }
+
+  // The picture takes back what the live patch held; the patches go once
+  // the picture beneath them has surely been shown.
+  function retirePatches() {
+    const patch = patches.length > 0 ? patches[patches.length - 1] : null;
+    if (patch === null || patch.retiring) return;
+    patch.retiring = true;
+    context.putImageData(imageData, 0, 0, patch.x, patch.y, patch.width, patch.height);
+    setTimeout(() => {
+      patch.canvas.remove();
+      patches.splice(patches.indexOf(patch), 1);
+    }, kRetireAfterMs);
   }
 
   // --- Waiting: the program sleeps here between its polls.

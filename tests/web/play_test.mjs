@@ -208,7 +208,9 @@ try {
     check(status !== null && Number(status[1]) === correct && Number(status[2]) === credits,
         `the status row after turn ${turn}: ${shown.rows[1]}`);
     if (turn === 2) {
-      // Steady, with nothing blinking, for the screenshot of the board.
+      // Steady, with nothing blinking, for the screenshot of the board, which
+      // so also checks the answer prompt's patch laid over the picture.
+      check(await page.$('#picture .patch') !== null, 'the answer prompt has a patch');
       await page.click('#no-flash');
       await compareScreenshot('board');
       await page.click('#no-flash');
