@@ -62,22 +62,20 @@ var zarnPage = (function() {
             common.height);
       }
     }
-    if (patch === null || !inside(changed, patch)) watchForHotCell(changed);
+    if (patch === null || !inside(changed, patch)) watchForHotPart(changed);
     if (firstDrawAt === null) firstDrawAt = performance.now();
   }
 
   // --- Patches. Chromium copies the whole of a canvas for every frame that
-  // shows a change to it, so a cell that changes draw after draw (the answer
-  // prompt's, a blinking cursor's) gets a small canvas of its own over the
-  // picture, which then alone takes the cell's draws. A patch lies on whole
+  // shows a change to it, so a small part that changes draw after draw (the
+  // answer prompt, a blinking cursor or key prompt) gets a canvas of its own
+  // over the picture, which then alone takes that part's draws. A patch lies on whole
   // pixels of the page, so that it scales its pixels exactly as the picture
   // beneath would; it is never hidden (a canvas shown again may show its old
   // picture first), only removed once the picture beneath it is whole again.
-  const kHotCellWidth = 9;
-  const kHotCellHeight = 16;
   const kRetireAfterMs = 100;
   const patches = [];  // the live patch last, those being retired before it
-  let lastSmallDraw = null;
+  let lastDraw = null;  // the last one the live patch did not take
 
   function inside(rect, outer) {
     return rect.x >= outer.x && rect.y >= outer.y && rect.x + rect.width <= outer.x + outer.width &&
@@ -110,17 +108,16 @@ var zarnPage = (function() {
     const aligned = {x: x, y: y,
       width: Math.ceil((rect.x + rect.width) / stepX) * stepX - x,
       height: Math.ceil((rect.y + rect.height) / stepY) * stepY - y};
-    const small = aligned.width * aligned.height * 8 <= canvas.width * canvas.height;
+    const small = aligned.width * aligned.height * 4 <= canvas.width * canvas.height;
     return small ? aligned : null;
   }
 
-  // Two draws in a row of the same cell, neither taken by a patch, make it hot.
-  function watchForHotCell(changed) {
-    const small = changed.width <= kHotCellWidth && changed.height <= kHotCellHeight;
-    const again = small && lastSmallDraw !== null && lastSmallDraw.x === changed.x &&
-        lastSmallDraw.y === changed.y && lastSmallDraw.width === changed.width &&
-        lastSmallDraw.height === changed.height;
-    lastSmallDraw = small ? changed : null;
+  // Two draws in a row of the same small part, neither taken by a patch,
+  // give it one.
+  function watchForHotPart(changed) {
+    const again = lastDraw !== null && lastDraw.x === changed.x && lastDraw.y === changed.y &&
+        lastDraw.width === changed.width && lastDraw.height === changed.height;
+    lastDraw = changed;
     if (!again) return;
     const rect = alignedAround(changed);
     if (rect === null) return;
@@ -143,7 +140,7 @@ var zarnPage = (function() {
     canvas.parentElement.appendChild(patchCanvas);
     patches.push(Object.assign(rect, {canvas: patchCanvas, context: patchContext,
       retiring: false}));
-    lastSmallDraw = null;
+    lastDraw = null;
   }
 
   // The picture takes back what the live patch held; the patches go once
