@@ -328,7 +328,7 @@ SdlSpeaker::SdlSpeaker(int level, Micros restAfter)
   }).detach();
 }
 
-// The thread closes the device, which takes about a buffer's time; a device
+// The thread closes the device, which takes SDL some 20 to 30 ms; a device
 // still being opened (a sound server may keep it waiting) is closed by the
 // thread once it opens, without the program waiting for it.
 SdlSpeaker::~SdlSpeaker() {
