@@ -246,7 +246,7 @@ TEST(WebPageAudio, TheClickAfterTheOpeningKeyIsHeardWholeThoughTheOutputStartsLa
   EXPECT_NEAR(SoundingTime(played.samples), 40'000, 1'500);
 }
 
-TEST(WebPageAudio, PausesAfterTwoSilentSecondsAndAToneResumesItWhole) {
+TEST(WebPageAudio, PausesAfterHalfASilentSecondAndAToneResumesItWhole) {
   PageAudio audio;
   audio.Open(kRate, 0);
   audio.ToneChange(800, 100'000);

@@ -4,8 +4,8 @@
 // the output pulls samples from, opened at the player's first key (browsers
 // allow sound only after a gesture) so that every tone from that key on is
 // heard, and paused while the speaker is silent, so that an idle page asks
-// nothing of the audio thread. Pure, so the tests play it on a clock of their
-// own.
+// nothing of its main thread, and soon nothing of the audio thread. Pure, so the tests play it on a
+// clock of their own.
 
 #include <optional>
 #include <span>
@@ -16,8 +16,9 @@
 
 class PageAudio {
  public:
-  // After this long without a sound the output is paused.
-  static constexpr Micros kIdleTime = 2'000'000;
+  // After this long without a sound the output is paused. Longer than any
+  // rest within one of the game's sounds, so a sound is never re-aligned.
+  static constexpr Micros kIdleTime = 500'000;
 
   explicit PageAudio(int level = kDefaultSpeakerLevel) : level_(level) {}
 

@@ -224,7 +224,8 @@ var zarnPage = (function() {
   let audio = null;
 
   // The worklet keeps a queue of samples and asks for more while it runs
-  // low; the program fills each request at once.
+  // low; the program fills each request at once. Told the speaker is quiet,
+  // it plays silence and asks for nothing until reset.
   function speakerWorklet() {
     class ZarnSpeaker extends AudioWorkletProcessor {
       constructor() {
@@ -233,10 +234,12 @@ var zarnPage = (function() {
         this.read = 0;
         this.length = 0;
         this.asked = false;
+        this.quiet = false;
         this.port.onmessage = (event) => {
-          if (event.data === 'reset') {
+          if (event.data === 'reset' || event.data === 'quiet') {
             this.length = 0;
             this.asked = false;
+            this.quiet = event.data === 'quiet';
             return;
           }
           const samples = event.data;
@@ -257,7 +260,7 @@ var zarnPage = (function() {
             out[i] = 0;
           }
         }
-        if (!this.asked && this.length < LOW_WATER) {
+        if (!this.quiet && !this.asked && this.length < LOW_WATER) {
           this.asked = true;
           this.port.postMessage(CHUNK);
         }
@@ -267,11 +270,19 @@ var zarnPage = (function() {
     registerProcessor(NAME, ZarnSpeaker);
   }
 
+  // A while after the speaker went quiet the output itself is suspended,
+  // which ends the audio thread's work too; until then a tone finds it
+  // running.
+  const kSuspendAfterQuietMs = 1500;
+
+  // The samples asked for, or null while the speaker is quiet.
   function fill(frames) {
     const pointer = _zarn_web_fill_audio(frames);
     if (pointer === 0) {
-      audio.context.suspend();
-      return new Float32Array(frames);
+      if (audio.suspendTimer === 0) {
+        audio.suspendTimer = setTimeout(() => audio.context.suspend(), kSuspendAfterQuietMs);
+      }
+      return null;
     }
     const samples = HEAPF32.slice(pointer >> 2, (pointer >> 2) + frames);
     audio.framesPlayed += frames;
@@ -284,12 +295,19 @@ var zarnPage = (function() {
     const AudioContextClass = window.AudioContext || window.webkitAudioContext;
     if (!AudioContextClass) return;
     const context = new AudioContextClass({latencyHint: 'interactive'});
-    audio = {context: context, node: null, framesPlayed: 0, peak: 0};
+    audio = {context: context, node: null, framesPlayed: 0, peak: 0, suspendTimer: 0};
     _zarn_web_open_audio(context.sampleRate, performance.now());
     if (controls.mute.checked) context.suspend();
     const useScriptProcessor = () => {
       const node = context.createScriptProcessor(1024, 0, 1);
-      node.onaudioprocess = (event) => event.outputBuffer.getChannelData(0).set(fill(1024));
+      node.onaudioprocess = (event) => {
+        const samples = fill(1024);
+        if (samples === null) {
+          event.outputBuffer.getChannelData(0).fill(0);
+        } else {
+          event.outputBuffer.getChannelData(0).set(samples);
+        }
+      };
       node.connect(context.destination);
       audio.node = node;
     };
@@ -307,7 +325,11 @@ var zarnPage = (function() {
           {numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1]});
       node.port.onmessage = (event) => {
         const samples = fill(event.data);
-        node.port.postMessage(samples, [samples.buffer]);
+        if (samples === null) {
+          node.port.postMessage('quiet');
+        } else {
+          node.port.postMessage(samples, [samples.buffer]);
+        }
       };
       node.connect(context.destination);
       audio.node = node;
@@ -316,6 +338,8 @@ var zarnPage = (function() {
 
   function resumeAudio() {
     if (audio === null || controls.mute.checked) return;
+    clearTimeout(audio.suspendTimer);
+    audio.suspendTimer = 0;
     if (audio.node && audio.node.port) audio.node.port.postMessage('reset');
     audio.context.resume();
   }
