@@ -71,13 +71,7 @@ constexpr std::array<bool, 256> kBlankGlyphs = [] {
   return blank;
 }();
 
-// What a cell shows in the given phases: its colours, and for each scan
-// line the columns in the foreground colour (nine bits, the first column
-// highest).
-struct CellLines {
-  CellColours colours;
-  std::array<unsigned, kCellHeight> bits;
-};
+}  // namespace
 
 CellLines LinesOf(const Screen& screen, int column, int row, BlinkPhases phases,
                   const RenderSettings& settings) {
@@ -98,6 +92,8 @@ CellLines LinesOf(const Screen& screen, int column, int row, BlinkPhases phases,
   }
   return lines;
 }
+
+namespace {
 
 bool ScreenBlinks(const Screen& screen) {
   for (int row = 1; row <= kScreenRows; ++row) {

@@ -5,6 +5,7 @@
 // the border (overscan) colour, blinking text and the cursor timed by the
 // card's 70 Hz frames. Pure: a screen value and a time in, pixels out.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -79,6 +80,16 @@ struct CellColours {
 };
 CellColours ColoursOf(Attribute attribute, bool colourMode, Tint tint);
 std::uint32_t BorderColourOf(const Screen& screen);
+
+// What a cell shows in the given phases, its cursor included: its colours,
+// and for each scan line the columns in the foreground colour (nine bits,
+// the first column highest).
+struct CellLines {
+  CellColours colours;
+  std::array<unsigned, kCellHeight> bits;
+};
+CellLines LinesOf(const Screen& screen, int column, int row, BlinkPhases phases,
+                  const RenderSettings& settings);
 
 // Draws the border band of the image, leaving the rest of out as it was.
 void RenderBorder(const Screen& screen, std::span<std::uint32_t> out);

@@ -58,6 +58,26 @@ bool CanvasFrame::Take(const Rect& rect) {
   return difference != 0;
 }
 
+bool CanvasFrame::DrawCell(const Screen& screen, int column, int row, BlinkPhases phases,
+                           const RenderSettings& settings) {
+  const CellLines lines = LinesOf(screen, column, row, phases, settings);
+  const std::uint32_t ink = CanvasPixel(lines.colours.foreground);
+  const std::uint32_t ground = CanvasPixel(lines.colours.background);
+  const Rect cell = CellRect(column, row);
+  std::uint32_t difference = 0;
+  for (int line = 0; line < kCellHeight; ++line) {
+    const unsigned bits = lines.bits[line];
+    std::uint32_t* pixel =
+        rgba_.data() + static_cast<std::size_t>(cell.y + line) * kImageWidth + cell.x;
+    for (int x = 0; x < kCellWidth; ++x) {
+      const std::uint32_t shown = (bits >> (kCellWidth - 1 - x)) & 1 ? ink : ground;
+      difference |= shown ^ pixel[x];
+      pixel[x] = shown;
+    }
+  }
+  return difference != 0;
+}
+
 CanvasFrame::Rect CanvasFrame::Update(const Screen& screen, Micros time,
                                       const RenderSettings& settings) {
   if (SameLook(screen, time, settings)) return {};
@@ -108,8 +128,9 @@ CanvasFrame::Rect CanvasFrame::Update(const Screen& screen, Micros time,
             !(cursorChanged && cursorCell) && !(blinkTurned && cell.attribute.Blink())) {
           continue;
         }
-        RenderCell(screen, column, row, is, settings, image_);
-        if (Take(CellRect(column, row))) changed = Union(changed, CellRect(column, row));
+        if (DrawCell(screen, column, row, is, settings)) {
+          changed = Union(changed, CellRect(column, row));
+        }
       }
     }
   }

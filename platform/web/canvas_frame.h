@@ -44,6 +44,11 @@ class CanvasFrame {
   // Takes the rendered pixels of the rectangle into the canvas bytes;
   // answers whether any of them changed.
   bool Take(const Rect& rect);
+  // Draws a cell straight into the canvas bytes, which for the cells of a
+  // frame costs half of rendering them and taking them; answers whether any
+  // of its pixels changed.
+  bool DrawCell(const Screen& screen, int column, int row, BlinkPhases phases,
+                const RenderSettings& settings);
 
   std::vector<std::uint32_t> image_;
   std::vector<std::uint32_t> rgba_;

@@ -23,19 +23,41 @@ const server = await serve(pageFolder);
 const {browser, close} = await launch();
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function rendererCpuSeconds(session) {
+// The CPU time of every thread of the renderer processes, by thread. A
+// thread that ends takes its time out of /proc, so a measurement reads them
+// every quarter second and keeps the last time seen of each.
+async function rendererThreadTimes(session, times = new Map()) {
   const {processInfo} = await session.send('SystemInfo.getProcessInfo');
-  let seconds = 0;
   for (const process of processInfo.filter((each) => each.type === 'renderer')) {
+    let threads = [];
     try {
-      for (const thread of readdirSync(`/proc/${process.id}/task`)) {
-        const schedstat = readFileSync(`/proc/${process.id}/task/${thread}/schedstat`, 'utf8');
-        seconds += Number(schedstat.split(' ')[0]) / 1e9;
-      }
+      threads = readdirSync(`/proc/${process.id}/task`);
     } catch {
-      seconds += process.cpuTime;  // no /proc: the protocol's coarser figure
+      times.set(`${process.id}`, process.cpuTime);  // no /proc: the protocol's coarser figure
+      continue;
+    }
+    for (const thread of threads) {
+      try {
+        const schedstat = readFileSync(`/proc/${process.id}/task/${thread}/schedstat`, 'utf8');
+        times.set(`${process.id}/${thread}`, Number(schedstat.split(' ')[0]) / 1e9);
+      } catch {
+        // ended between the listing and the read
+      }
     }
   }
+  return times;
+}
+
+async function rendererCpuSeconds(session, milliseconds) {
+  const before = new Map(await rendererThreadTimes(session));
+  const last = new Map(before);
+  const until = Date.now() + milliseconds;
+  while (Date.now() < until) {
+    await new Promise((resolve) => setTimeout(resolve, Math.min(250, until - Date.now())));
+    await rendererThreadTimes(session, last);
+  }
+  let seconds = 0;
+  for (const [thread, time] of last) seconds += time - (before.get(thread) ?? 0);
   return seconds;
 }
 
@@ -69,10 +91,8 @@ try {
   const page = await browser.newPage();
   const idle = async (name) => {
     await new Promise((resolve) => setTimeout(resolve, 1500));
-    const before = await rendererCpuSeconds(session);
     const started = Date.now();
-    await new Promise((resolve) => setTimeout(resolve, kIdleSeconds * 1000));
-    const cpu = (await rendererCpuSeconds(session)) - before;
+    const cpu = await rendererCpuSeconds(session, kIdleSeconds * 1000);
     const percent = (100 * cpu) / ((Date.now() - started) / 1000);
     console.log(`idle on the ${name}: ${percent.toFixed(2)} % of a core (renderer process)`);
   };
