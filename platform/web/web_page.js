@@ -35,7 +35,7 @@ var zarnPage = (function() {
     const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.25);
     canvas.style.width = Math.round(width * scale) + 'px';
     canvas.style.height = Math.round(height * scale) + 'px';
-    retirePatches();
+    dropPatches();
   }
 
   // The image is the program's; only the rectangle that changed is copied.
@@ -50,11 +50,9 @@ var zarnPage = (function() {
           width, height);
     }
     const changed = {x: x, y: y, width: changedWidth, height: changedHeight};
-    const patch = patches.length > 0 && !patches[patches.length - 1].retiring ?
-        patches[patches.length - 1] : null;
-    if (patch === null || !inside(changed, patch)) {
-      context.putImageData(imageData, 0, 0, x, y, changedWidth, changedHeight);
-    }
+    const patch = livePatch();
+    const taken = patch !== null && inside(changed, patch);
+    if (!taken) context.putImageData(imageData, 0, 0, x, y, changedWidth, changedHeight);
     for (const each of patches) {
       const common = intersection(changed, each);
       if (common !== null) {
@@ -62,20 +60,26 @@ var zarnPage = (function() {
             common.height);
       }
     }
-    if (patch === null || !inside(changed, patch)) watchForHotPart(changed);
+    if (!taken) watchForHotPart(changed);
     if (firstDrawAt === null) firstDrawAt = performance.now();
   }
 
   // --- Patches. Chromium copies the whole of a canvas for every frame that
   // shows a change to it, so a small part that changes draw after draw (the
   // answer prompt, a blinking cursor or key prompt) gets a canvas of its own
-  // over the picture, which then alone takes that part's draws. A patch lies on whole
-  // pixels of the page, so that it scales its pixels exactly as the picture
-  // beneath would; it is never hidden (a canvas shown again may show its old
-  // picture first), only removed once the picture beneath it is whole again.
+  // over the picture, which then alone takes that part's draws. A patch lies
+  // on whole pixels of the page, so that it scales its pixels exactly as the
+  // picture beneath would; it is never hidden (a canvas shown again may show
+  // its old picture first), only removed once the picture beneath it is
+  // whole again.
   const kRetireAfterMs = 100;
   const patches = [];  // the live patch last, those being retired before it
   let lastDraw = null;  // the last one the live patch did not take
+
+  function livePatch() {
+    const last = patches.length > 0 ? patches[patches.length - 1] : null;
+    return last !== null && !last.retiring ? last : null;
+  }
 
   function inside(rect, outer) {
     return rect.x >= outer.x && rect.y >= outer.y && rect.x + rect.width <= outer.x + outer.width &&
@@ -146,14 +150,23 @@ var zarnPage = (function() {
   // The picture takes back what the live patch held; the patches go once
   // the picture beneath them has surely been shown.
   function retirePatches() {
-    const patch = patches.length > 0 ? patches[patches.length - 1] : null;
-    if (patch === null || patch.retiring) return;
+    const patch = livePatch();
+    if (patch === null) return;
     patch.retiring = true;
     context.putImageData(imageData, 0, 0, patch.x, patch.y, patch.width, patch.height);
     setTimeout(() => {
       patch.canvas.remove();
-      patches.splice(patches.indexOf(patch), 1);
+      const index = patches.indexOf(patch);
+      if (index >= 0) patches.splice(index, 1);
     }, kRetireAfterMs);
+  }
+
+  // A new scale leaves no patch on whole pixels: all go at once, the picture
+  // being laid out anew anyway.
+  function dropPatches() {
+    retirePatches();
+    for (const patch of patches) patch.canvas.remove();
+    patches.length = 0;
   }
 
   // --- Waiting: the program sleeps here between its polls.
