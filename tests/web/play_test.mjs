@@ -124,18 +124,25 @@ function screenFile(shown) {
       `${shown.overscanColour} ${shown.colourTextMode ? 1 : 0}\n${cells.join(' ')}\n`;
 }
 
+// Both what the page shows and what its canvas holds, patches over the
+// picture aside.
 async function compareScreenshot(name) {
   const shown = await screen();
   const canvas = await page.$('#screen');
   const shotPath = join(work, `${name}.png`);
   await canvas.screenshot({path: shotPath});
+  const canvasPath = join(work, `${name}-canvas.png`);
+  const canvasImage = await page.evaluate(() => document.getElementById('screen').toDataURL());
+  writeFileSync(canvasPath, Buffer.from(canvasImage.split(',')[1], 'base64'));
   const screenPath = join(work, `${name}.screen`);
   writeFileSync(screenPath, screenFile(shown));
-  try {
-    execFileSync(screenshotCheck, [screenPath, shotPath, join(work, `${name}-expected.png`)],
-        {stdio: ['ignore', 'inherit', 'inherit']});
-  } catch {
-    failures.push(`the screenshot of the ${name} differs from the renderer's image (in ${work})`);
+  for (const [path, what] of [[shotPath, 'screenshot'], [canvasPath, 'canvas']]) {
+    try {
+      execFileSync(screenshotCheck, [screenPath, path, join(work, `${name}-expected.png`)],
+          {stdio: ['ignore', 'inherit', 'inherit']});
+    } catch {
+      failures.push(`the ${what} of the ${name} differs from the renderer's image (in ${work})`);
+    }
   }
 }
 
@@ -195,6 +202,13 @@ try {
     const question = questionOnBoard(questions, shown);
     const right = turn !== 3;
     const key = right ? question.key : question.key === '1' ? '2' : '1';
+    if (turn === 2) {
+      // Steady, with nothing blinking, for the pictures of the board, which
+      // has a patch over its answer prompt by then.
+      await page.click('#no-flash');
+      await page.waitForFunction(() => document.querySelector('#picture .patch') !== null,
+          {timeout: kTimeout});
+    }
     if (right) {
       ++correct;
     } else {
@@ -208,10 +222,6 @@ try {
     check(status !== null && Number(status[1]) === correct && Number(status[2]) === credits,
         `the status row after turn ${turn}: ${shown.rows[1]}`);
     if (turn === 2) {
-      // Steady, with nothing blinking, for the screenshot of the board, which
-      // so also checks the answer prompt's patch laid over the picture.
-      check(await page.$('#picture .patch') !== null, 'the answer prompt has a patch');
-      await page.click('#no-flash');
       await compareScreenshot('board');
       await page.click('#no-flash');
     }
