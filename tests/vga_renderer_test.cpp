@@ -255,6 +255,46 @@ TEST(VgaRenderer, CellsLookAlikeOnlyWhereTheirPixelsAreTheSameInBothPhases) {
   }
 }
 
+// A drawer keeps the screen it was given by taking each present's changes:
+// the rows whose cells changed are copied and flagged for it to look at,
+// the rest is left alone, and the cursor, mode and border always follow.
+TEST(VgaRenderer, TakeImageCopiesAndFlagsOnlyTheRowsThatChanged) {
+  Screen kept;
+  Screen shown = kept;
+  RowFlags flags{};
+  flags[9] = true;  // a flag from before stays
+  EXPECT_FALSE(TakeImage(shown, kept, flags));
+  shown.At(5, 3) = {'A', Attribute{0x1E}};
+  shown.At(80, 25) = {' ', Attribute{0x70}};
+  EXPECT_TRUE(TakeImage(shown, kept, flags));
+  EXPECT_TRUE(SameImage(shown, kept));
+  RowFlags expected{};
+  expected[2] = expected[9] = expected[24] = true;
+  EXPECT_EQ(flags, expected);
+
+  // The cursor, the mode and the border change the image, and flag no row.
+  for (const auto& change : {+[](Screen& screen) { screen.MoveCursor(7, 8); },
+                             +[](Screen& screen) { screen.SetCursorLines(0, 7); },
+                             +[](Screen& screen) { screen.colourTextMode = false; },
+                             +[](Screen& screen) { screen.SetOverscanColour(4); }}) {
+    change(shown);
+    RowFlags none{};
+    EXPECT_TRUE(TakeImage(shown, kept, none));
+    EXPECT_TRUE(SameImage(shown, kept));
+    EXPECT_EQ(none, RowFlags{});
+  }
+
+  // CopyImage copies the flagged rows' cells alone.
+  Screen drawn;
+  RowFlags row3{};
+  row3[2] = true;
+  CopyImage(shown, row3, drawn);
+  EXPECT_TRUE(drawn.At(5, 3) == shown.At(5, 3));
+  EXPECT_FALSE(drawn.At(80, 25) == shown.At(80, 25));
+  EXPECT_EQ(drawn.cursorScreenRow, shown.cursorScreenRow);
+  EXPECT_EQ(drawn.overscanColour, shown.overscanColour);
+}
+
 // A drawer may fill the bands of a cell with one colour each instead of
 // sending its pixels: the colours must be the ones the bands' pixels show,
 // in every phase and with the cursor on it or not, and a cell of one or two

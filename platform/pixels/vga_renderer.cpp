@@ -55,6 +55,23 @@ bool CursorOnScreen(const Screen& screen) {
          screen.cursorScreenRow >= 1 && screen.cursorScreenRow <= kScreenRows;
 }
 
+// What a screen draws besides its cells: the cursor, the mode and the
+// border.
+bool SameLookBeyondCells(const Screen& a, const Screen& b) {
+  return a.cursorScreenColumn == b.cursorScreenColumn && a.cursorScreenRow == b.cursorScreenRow &&
+         a.cursorStartLine == b.cursorStartLine && a.cursorEndLine == b.cursorEndLine &&
+         a.colourTextMode == b.colourTextMode && a.overscanColour == b.overscanColour;
+}
+
+void CopyLookBeyondCells(const Screen& from, Screen& to) {
+  to.cursorScreenColumn = from.cursorScreenColumn;
+  to.cursorScreenRow = from.cursorScreenRow;
+  to.cursorStartLine = from.cursorStartLine;
+  to.cursorEndLine = from.cursorEndLine;
+  to.colourTextMode = from.colourTextMode;
+  to.overscanColour = from.overscanColour;
+}
+
 // Characters 192 to 223, the line-drawing ones, repeat their eighth column
 // in the ninth, so that lines and frames join; the others leave it blank.
 constexpr bool RepeatsEighthColumn(std::uint8_t character) {
@@ -118,10 +135,30 @@ bool CellBlinks(const Screen& screen, int column, int row) {
 }
 
 bool SameImage(const Screen& a, const Screen& b) {
-  return SameCells(a.cells.data(), b.cells.data(), a.cells.size()) &&
-         a.cursorScreenColumn == b.cursorScreenColumn && a.cursorScreenRow == b.cursorScreenRow &&
-         a.cursorStartLine == b.cursorStartLine && a.cursorEndLine == b.cursorEndLine &&
-         a.colourTextMode == b.colourTextMode && a.overscanColour == b.overscanColour;
+  return SameCells(a.cells.data(), b.cells.data(), a.cells.size()) && SameLookBeyondCells(a, b);
+}
+
+bool TakeImage(const Screen& from, Screen& to, RowFlags& copied) {
+  bool changed = !SameLookBeyondCells(from, to);
+  for (int row = 0; row < kScreenRows; ++row) {
+    const Cell* source = from.cells.data() + row * kScreenColumns;
+    Cell* target = to.cells.data() + row * kScreenColumns;
+    if (SameCells(source, target, kScreenColumns)) continue;
+    std::copy_n(source, kScreenColumns, target);
+    copied[row] = true;
+    changed = true;
+  }
+  CopyLookBeyondCells(from, to);
+  return changed;
+}
+
+void CopyImage(const Screen& from, const RowFlags& rows, Screen& to) {
+  for (int row = 0; row < kScreenRows; ++row) {
+    if (!rows[row]) continue;
+    std::copy_n(from.cells.data() + row * kScreenColumns, kScreenColumns,
+                to.cells.data() + row * kScreenColumns);
+  }
+  CopyLookBeyondCells(from, to);
 }
 
 BlinkPhases PhasesAt(Micros time, const RenderSettings& settings) {

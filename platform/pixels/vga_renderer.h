@@ -46,6 +46,15 @@ BlinkPhases PhasesAt(Micros time, const RenderSettings& settings);
 // Whether the two screens draw the same image at any one time: the same
 // cells, cursor, mode and border.
 bool SameImage(const Screen& a, const Screen& b);
+// One flag for each row of the screen.
+using RowFlags = std::array<bool, kScreenRows>;
+// Makes `to` draw the image `from` draws (its cells, cursor, mode and
+// border), copying only the rows of cells that differ and flagging them in
+// `copied` (other flags stay as they were); whether anything differed.
+bool TakeImage(const Screen& from, Screen& to, RowFlags& copied);
+// Copies what `from` draws to `to`, of its cells those of the flagged rows
+// alone.
+void CopyImage(const Screen& from, const RowFlags& rows, Screen& to);
 // Whether the cell looks different in the two phases of blinking text: it
 // blinks, and shows something that blinking hides (a blank blinks unseen).
 bool CellBlinks(const Screen& screen, int column, int row);

@@ -1,10 +1,10 @@
 #include "platform/window/display_connection.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xlibint.h>
 #include <dlfcn.h>
 #include <poll.h>
-
-#include <type_traits>
+#include <xcb/xcb.h>
 
 #include "platform/sdl/sdl_library.h"
 
@@ -22,7 +22,20 @@ struct XLibrary {
   decltype(&::XFillRectangle) FillRectangle = nullptr;
   decltype(&::XFlush) Flush = nullptr;
   decltype(&::XSync) Sync = nullptr;
+  // For a send that only writes (XFlush reads the connection as well, two
+  // calls to the kernel more): the library's own, for its extensions, and
+  // how many bytes the connection has read, which tells whether the send
+  // read some. None of them where a library lacks them.
+  decltype(&::_XSend) Send = nullptr;
+  xcb_connection_t* (*ConnectionOf)(Display*) = nullptr;  // XGetXCBConnection
+  decltype(&::xcb_total_read) TotalRead = nullptr;
 };
+
+template <typename Function>
+bool Load(void* handle, Function& function, const char* name) {
+  function = reinterpret_cast<Function>(dlsym(handle, name));
+  return function != nullptr;
+}
 
 const XLibrary* X() {
   static XLibrary library;
@@ -31,8 +44,7 @@ const XLibrary* X() {
     if (handle == nullptr) return nullptr;
     bool complete = true;
     const auto load = [&](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-      complete = complete && function != nullptr;
+      complete = Load(handle, function, name) && complete;
     };
     load(library.GetWindowAttributes, "XGetWindowAttributes");
     load(library.CreateGC, "XCreateGC");
@@ -43,6 +55,15 @@ const XLibrary* X() {
     load(library.FillRectangle, "XFillRectangle");
     load(library.Flush, "XFlush");
     load(library.Sync, "XSync");
+    // The connection's own library is loaded with the display's; the small
+    // one that hands it out may not be.
+    void* connections = dlopen("libX11-xcb.so.1", RTLD_LAZY);
+    void* connection = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!Load(handle, library.Send, "_XSend") || connections == nullptr ||
+        !Load(connections, library.ConnectionOf, "XGetXCBConnection") || connection == nullptr ||
+        !Load(connection, library.TotalRead, "xcb_total_read")) {
+      library.Send = nullptr;
+    }
     return complete ? &library : nullptr;
   }();
   return loaded;
@@ -131,8 +152,23 @@ void DisplayConnection::Fill(const SDL_Rect& part, std::uint32_t pixel) {
                      static_cast<unsigned>(part.w), static_cast<unsigned>(part.h));
 }
 
-void DisplayConnection::Flush() {
-  X()->Flush(static_cast<Display*>(display_));
+bool DisplayConnection::Flush() {
+  auto* display = static_cast<Display*>(display_);
+  const XLibrary* x = X();
+  // While the library awaits replies of its own (its async handlers), a
+  // send makes it keep a record of each request, which only a read clears.
+  if (x->Send == nullptr || display->async_handlers != nullptr) {
+    x->Flush(display);
+    return false;
+  }
+  xcb_connection_t* connection = x->ConnectionOf(display);
+  const std::uint64_t readBefore = x->TotalRead(connection);
+  LockDisplay(display);
+  x->Send(display, nullptr, 0);
+  UnlockDisplay(display);
+  // The send reads what the display said meanwhile, if anything, into the
+  // connection's queue, where a wait on the connection does not see it.
+  return x->TotalRead(connection) != readBefore;
 }
 
 void DisplayConnection::AwaitDrawn() {

@@ -47,9 +47,10 @@ class DisplayConnection {
   // Fills a rectangle of the window with one pixel value of the surface's
   // format, leaving the surface as it was.
   void Fill(const SDL_Rect& part, std::uint32_t pixel);
-  // Writes the requests made to the connection, and reads what the display
-  // said meanwhile until it has no more.
-  void Flush();
+  // Writes the requests made to the connection, looking at its input as it
+  // does: true when it read some, whose events then wait in the display's
+  // libraries, unseen by EventsQueued and AwaitInput.
+  bool Flush();
   // Waits until the display has carried out the requests sent.
   void AwaitDrawn();
 

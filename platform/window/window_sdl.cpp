@@ -101,7 +101,8 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::Present(const Screen& screen) {
-  shown_ = screen;
+  // Row by row: a present of a few changed cells copies their rows alone.
+  if (TakeImage(screen, shown_, rowsWritten_)) shownChanged_ = true;
   presented_ = true;
   DrawIfChanged();
 }
@@ -254,7 +255,7 @@ void SdlWindow::QueueTerminalBytes(const std::string& bytes) {
 
 void SdlWindow::DrawIfChanged() {
   if (!presented_) return;
-  if (redrawDue_ || Now() >= phaseChange_ || !SameImage(shown_, drawn_)) Draw();
+  if (redrawDue_ || shownChanged_ || Now() >= phaseChange_) Draw();
 }
 
 void SdlWindow::Draw() {
@@ -306,7 +307,7 @@ void SdlWindow::Draw() {
       return column == screen.cursorScreenColumn && row == screen.cursorScreenRow;
     };
     for (int row = 1; row <= kScreenRows; ++row) {
-      const bool written = !SameCells(&shown_.At(1, row), &drawn_.At(1, row), kScreenColumns);
+      const bool written = rowsWritten_[row - 1];
       const bool cursorRow = row == shown_.cursorScreenRow || row == drawn_.cursorScreenRow;
       if (!written && !(textPhaseChanged && rowBlinks_[row - 1]) &&
           !(cursorRow && (cursorChanged || cursorPhaseChanged))) {
@@ -353,7 +354,13 @@ void SdlWindow::Draw() {
     }
   }
   if (!changed_.empty()) Show(whole);
-  drawn_ = shown_;
+  if (whole) {
+    drawn_ = shown_;
+  } else {
+    CopyImage(shown_, rowsWritten_, drawn_);
+  }
+  rowsWritten_.fill(false);
+  shownChanged_ = false;
   drawnPhases_ = phases;
   redrawDue_ = false;
   const bool screenBlinks =
@@ -466,11 +473,13 @@ void SdlWindow::Show(bool whole) {
     sdl_->UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
   } else if (!sent_.empty() || !filled_.empty()) {
     for (const SDL_Rect& part : sent_) display_.Put(part);
-    display_.Flush();
+    if (display_.Flush()) eventsMayWait_ = true;
   } else {
     return;
   }
-  // Either send reads what the display said meanwhile until it has no more.
+  // Either send looks at the connection's input: SDL's reads what the
+  // display said meanwhile until it has no more, the connection's own
+  // finds none or takes what there is.
   lastLookAt_ = Now();
 }
 

@@ -117,6 +117,11 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   Screen shown_;  // the latest screen presented
   Screen drawn_;  // the screen the window shows
   bool presented_ = false;
+  // Whether shown_ may draw otherwise than drawn_ does, and the rows of
+  // cells presents have written since the last draw: only those are looked
+  // at again.
+  bool shownChanged_ = false;
+  RowFlags rowsWritten_{};
   bool redrawDue_ = true;
   Micros phaseChange_ = kForever;      // when the drawn look next changes by itself
   std::vector<std::uint32_t> pixels_;  // the image as drawn last
@@ -138,8 +143,8 @@ class SdlWindow : public Terminal, public Keyboard, public Clock {
   Micros sendStarted_ = 0;
 
   // While eventsMayWait_ is set, SDL may hold events a wait on the display's
-  // connection would not see: the connection had input, or a call to SDL
-  // since the events were last taken may have made some.
+  // connection would not see: the connection had input, a send read some,
+  // or a call to SDL since the events were last taken may have made some.
   DisplayConnection display_;
   bool eventsMayWait_ = true;
   Micros lastLookAt_ = 0;  // when the connection last had no input left
