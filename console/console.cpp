@@ -247,9 +247,12 @@ namespace {
 
 // The deadline of the last timed wait. A wait that starts right after it
 // counts from that deadline rather than from the late wake-up, so a sound
-// made of hundreds of short steps keeps its length.
+// made of hundreds of short steps keeps its length. A terminal's sleep ends
+// some tens of microseconds late, a browser's timer, which runs whole
+// milliseconds, up to a millisecond and more; a wake-up later than that is a
+// stall, which the waits after it do not make up for.
 Micros lastWaitDeadline = 0;
-constexpr Micros kWakeUpLateness = 500;
+constexpr Micros kWakeUpLateness = 2'000;
 
 Micros WaitStart() {
   const Micros now = Now();

@@ -157,6 +157,26 @@ TEST(ConsolePresent, ATonesStartShowsWhatWasWrittenBeforeIt) {
   EXPECT_EQ(run.tones().front(), (ToneChange{5000, 500}));
 }
 
+// A wake-up a little late (a browser's timers run whole milliseconds) takes
+// nothing from a sound's length; a stall is not made up for.
+TEST(ConsolePause, ShortPausesKeepTheirLengthThoughEveryWakeUpComesLate) {
+  struct Case {
+    Micros lateness;
+    Micros took;
+  };
+  for (const Case c :
+       {Case{0, 500'000}, Case{300, 500'300}, Case{1'500, 501'500}, Case{5'000, 1'000'000}}) {
+    HeadlessRun run;
+    run.scripted.clock.WakeLateBy(c.lateness);
+    Micros start = 0;
+    run.Run([&] {
+      start = run.scripted.clock.Now();
+      for (int i = 0; i < 100; ++i) Pause(5);
+    });
+    EXPECT_EQ(run.scripted.clock.Now() - start, c.took) << "waking " << c.lateness << " us late";
+  }
+}
+
 TEST(ConsoleRandom, RandomBelowStaysInRangeAndReachesEveryValue) {
   SeedRandom(12345);
   std::set<int> seen;

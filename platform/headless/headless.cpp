@@ -5,7 +5,8 @@
 void VirtualClock::SleepUntil(Micros deadline) {
   if (deadline == kForever) throw ScriptExhausted{};
   const auto nextBreak = breaks_.upper_bound(now_);
-  AdvanceTo(nextBreak == breaks_.end() ? deadline : std::min(deadline, *nextBreak));
+  const Micros wake = deadline + lateness_;
+  AdvanceTo(nextBreak == breaks_.end() ? wake : std::min(wake, *nextBreak));
 }
 
 void ScriptedKeyboard::Arrive() {

@@ -24,9 +24,12 @@ class VirtualClock : public Clock {
   void SetTimeOfDay(std::int64_t micros) { timeOfDay_ = micros; }
   // The times at which the scripted break key is pressed, which end a sleep.
   void BreakAt(Micros time) { breaks_.insert(time); }
+  // Every sleep then ends this much after its deadline, as a real timer's do.
+  void WakeLateBy(Micros lateness) { lateness_ = lateness; }
 
  private:
   Micros now_ = 0;
+  Micros lateness_ = 0;
   std::set<Micros> breaks_;
   std::int64_t timeOfDay_ = 12LL * 3600 * 1'000'000;
 };
