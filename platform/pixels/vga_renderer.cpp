@@ -241,14 +241,7 @@ void RenderCell(const Screen& screen, int column, int row, BlinkPhases phases,
   const CellLines lines = LinesOf(screen, column, row, phases, settings);
   std::uint32_t* origin = out.data() + (kBorderHeight + (row - 1) * kCellHeight) * kImageWidth +
                           kBorderWidth + (column - 1) * kCellWidth;
-  for (int line = 0; line < kCellHeight; ++line) {
-    const unsigned bits = lines.bits[line];
-    std::uint32_t* pixel = origin + line * kImageWidth;
-    for (int x = 0; x < kCellWidth; ++x) {
-      pixel[x] =
-          (bits >> (kCellWidth - 1 - x)) & 1 ? lines.colours.foreground : lines.colours.background;
-    }
-  }
+  PaintLines(lines, lines.colours.foreground, lines.colours.background, origin);
 }
 
 std::optional<CellBands> SolidBandsOf(const Screen& screen, int column, int row, BlinkPhases phases,

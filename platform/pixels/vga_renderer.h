@@ -100,6 +100,24 @@ struct CellLines {
 CellLines LinesOf(const Screen& screen, int column, int row, BlinkPhases phases,
                   const RenderSettings& settings);
 
+// Draws a cell's lines at `origin`, in an image kImageWidth pixels wide,
+// the ink and the ground as given (the renderer's 0x00RRGGBB or another
+// byte order); answers whether any pixel there changed.
+inline bool PaintLines(const CellLines& lines, std::uint32_t ink, std::uint32_t ground,
+                       std::uint32_t* origin) {
+  std::uint32_t difference = 0;
+  for (int line = 0; line < kCellHeight; ++line) {
+    const unsigned bits = lines.bits[line];
+    std::uint32_t* pixel = origin + line * kImageWidth;
+    for (int x = 0; x < kCellWidth; ++x) {
+      const std::uint32_t shown = (bits >> (kCellWidth - 1 - x)) & 1 ? ink : ground;
+      difference |= shown ^ pixel[x];
+      pixel[x] = shown;
+    }
+  }
+  return difference != 0;
+}
+
 // Draws the border band of the image, leaving the rest of out as it was.
 void RenderBorder(const Screen& screen, std::span<std::uint32_t> out);
 

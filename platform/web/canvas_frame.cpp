@@ -61,21 +61,10 @@ bool CanvasFrame::Take(const Rect& rect) {
 bool CanvasFrame::DrawCell(const Screen& screen, int column, int row, BlinkPhases phases,
                            const RenderSettings& settings) {
   const CellLines lines = LinesOf(screen, column, row, phases, settings);
-  const std::uint32_t ink = CanvasPixel(lines.colours.foreground);
-  const std::uint32_t ground = CanvasPixel(lines.colours.background);
   const Rect cell = CellRect(column, row);
-  std::uint32_t difference = 0;
-  for (int line = 0; line < kCellHeight; ++line) {
-    const unsigned bits = lines.bits[line];
-    std::uint32_t* pixel =
-        rgba_.data() + static_cast<std::size_t>(cell.y + line) * kImageWidth + cell.x;
-    for (int x = 0; x < kCellWidth; ++x) {
-      const std::uint32_t shown = (bits >> (kCellWidth - 1 - x)) & 1 ? ink : ground;
-      difference |= shown ^ pixel[x];
-      pixel[x] = shown;
-    }
-  }
-  return difference != 0;
+  return PaintLines(lines, CanvasPixel(lines.colours.foreground),
+                    CanvasPixel(lines.colours.background),
+                    rgba_.data() + static_cast<std::size_t>(cell.y) * kImageWidth + cell.x);
 }
 
 CanvasFrame::Rect CanvasFrame::Update(const Screen& screen, Micros time,
