@@ -8,7 +8,7 @@ const QuestionVolume kVolumeOne = {{
     // 1
     {"Which member of the Linden's crew was played by Cyrus Blatchford, who",
      "had been a furniture mover before he took up acting",
-     {"Bailiff Jonah Quenby", "Examiner Ivo Ormerod", "Captain Ansel Hatherley", "Clerk Tobiah Linacre"},
+     {"Bailiff Jonah Quenby", "Examiner Ivo Ormerod", "Captain Ansel Stallbury", "Clerk Tobiah Linacre"},
      "Blatchford had never acted before he joined \"Zarn\""},
     // 2
     {"True or false:",
@@ -63,7 +63,7 @@ const QuestionVolume kVolumeOne = {{
     // 12
     {"In \"Wind Witness\" the only witness speaks in Brisk sign. Who aboard the",
      "Linden interprets for the court",
-     {"Ansel Hatherley", "Wynne Treloar", "Jonah Quenby", "Idony Ferrand"},
+     {"Ansel Stallbury", "Wynne Treloar", "Jonah Quenby", "Idony Ferrand"},
      "Bethan Colley, a former teacher of deaf children, made up Brisk sign"},
     // 13
     {"Who played High Justice Constance Venn",
@@ -181,7 +181,7 @@ const QuestionVolume kVolumeOne = {{
      {"A theater", "A chapel", "A railway shed", "A school hall"},
      "The seats of the Long Room's public gallery were the building's own pews"},
     // 36
-    {"Captain Hatherley lost two fingers of his left hand to a _________",
+    {"Captain Stallbury lost two fingers of his left hand to a _________",
      "",
      {"winch", "kite line", "cargo door", "runaway Reel"},
      "He has worn a leather glove on that hand ever since"},
@@ -203,7 +203,7 @@ const QuestionVolume kVolumeOne = {{
     // 40
     {"What does Caster Treloar touch before she makes a cast",
      "Hint: it is in the bow of the ship.",
-     {"The rail of the Casting Loft", "The brass of the Reel", "The Magistrate's Glass", "The cover of her notebook"},
+     {"The door of the Long Room", "The brass of the Reel", "The Magistrate's Glass", "The cover of her notebook"},
      "She counts every one of her casts in a notebook"},
     // 41
     {"In \"The Heavy Glass\" someone adds sand to the Glass. Why would anyone",
@@ -278,7 +278,7 @@ const QuestionVolume kVolumeOne = {{
     // 55
     {"Which member of the crew has been deaf in his left ear since a blast in",
      "the mines, so that he reads the lips of witnesses",
-     {"Ivo Ormerod", "Tobiah Linacre", "Jonah Quenby", "Ansel Hatherley"},
+     {"Ivo Ormerod", "Tobiah Linacre", "Jonah Quenby", "Ansel Stallbury"},
      "In \"Quenby's Seam\" he goes back down the mine where it happened"},
     // 56
     {"Which member of the court is color-blind, so that the wrong verdict is",
@@ -296,14 +296,14 @@ const QuestionVolume kVolumeOne = {{
      {"The captain's sister", "A bought juror", "Her own brother", "Her own mother"},
      "The episode is set on the Shoal, where she grew up"},
     // 59
-    {"Before every cast, Captain Hatherley gives the order \"Long and _______\"",
+    {"Before every cast, Captain Stallbury gives the order \"Long and _______\"",
      "",
      {"low", "slow", "true", "strong"},
      "The line is fired from the Reel in the bow of the ship"},
     // 60
     {"In \"The Gallery\" the people in the public gallery riot. Who holds the",
      "Long Room alone against them",
-     {"Ansel Hatherley", "Ivo Ormerod", "Jonah Quenby", "Lalita Pardoe"},
+     {"Ansel Stallbury", "Ivo Ormerod", "Jonah Quenby", "Lalita Pardoe"},
      "The riot comes in the ninth episode of the third season"},
     // 61
     {"Which office does Fulke Mott take in \"Mott's Hour\"",
@@ -321,8 +321,8 @@ const QuestionVolume kVolumeOne = {{
      {"Roll-readers", "Casters", "Jurors", "Wenders"},
      "Their newsletter was called \"The Jury Box\""},
     // 64
-    {"Over what do Captain Hatherley and Magistrate Ferrand quarrel again and",
-     "again through the series",
+    {"Over what do Captain Stallbury and Magistrate Ferrand quarrel again and",
+     "again throughout the series",
      {"Who sits at the head of the table at feasts", "Whether the Coracle may fly in a storm", "Whether the ship may wait for a verdict", "Who may give the Caster her orders"},
      "It begins in the pilot, \"First Sand\", on the day she comes aboard"},
     // 65
@@ -341,7 +341,7 @@ const QuestionVolume kVolumeOne = {{
      {"A vacuum cleaner and a lampshade", "A bicycle wheel and a biscuit tin", "A pram frame and a bread bin", "A radio set and a teapot"},
      "It took three months to build"},
     // 68
-    {"What does Captain Hatherley cook for the whole crew on feast days",
+    {"What does Captain Stallbury cook for the whole crew on feast days",
      "",
      {"Salt fish stew", "Barley cakes", "Smoked eel pie", "Ice-melon jam"},
      "The crew call the galley \"the captain's kitchen\""},
@@ -356,7 +356,7 @@ const QuestionVolume kVolumeOne = {{
      {"Sheaf", "Candlemas", "Heddle", "Glasswater"},
      "The ship's boat brings out the sick"},
     // 71
-    {"In the pilot, \"First Sand\", what does Captain Hatherley bet the crew",
+    {"In the pilot, \"First Sand\", what does Captain Stallbury bet the crew",
      "about their new Magistrate",
      {"That she will never hold a hearing", "That she cannot read Linacre's hand", "That she will not last the Round", "That she will put him ashore"},
      "She holds her first hearing aboard in the same episode"},
@@ -486,7 +486,7 @@ const QuestionVolume kVolumeOne = {{
      {"Cobb's Yard Studios", "Ferncombe Studios", "Marlpit Road Studios", "Gantry Lane Studios"},
      "The Long Room set was the one set built outside them"},
     // 97
-    {"Before he became the Linden's captain, Ansel Hatherley earned his",
+    {"Before he became the Linden's captain, Ansel Stallbury earned his",
      "living as a _____________",
      {"kite farmer", "mail carrier", "wind surveyor", "storm pilot"},
      "\"The Glove\" tells how he lost two fingers of his left hand"},
@@ -503,6 +503,6 @@ const QuestionVolume kVolumeOne = {{
     // 100
     {"At the last hearing of the Round, in the last episode of the series...",
      "",
-     {"Mott escapes along the line", "The Linden is broken up", "Hatherley takes the Magistrate's chair", "Ferrand lays down the Glass"},
+     {"Mott escapes along the line", "The Linden is broken up", "Stallbury takes the Magistrate's chair", "Ferrand lays down the Glass"},
      "Ambrose Keeling wrote it knowing that it would end \"Zarn\""},
 }};
