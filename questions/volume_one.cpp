@@ -202,7 +202,7 @@ const QuestionVolume kVolumeOne = {{
      "Mott is played by Lionel Gaskin"},
     // 40
     {"What does Caster Treloar touch before she makes a cast",
-     "Hint: it is in the bow of the ship.",
+     "Hint: it is fixed in the bow of the ship.",
      {"The door of the Long Room", "The brass of the Reel", "The Magistrate's Glass", "The cover of her notebook"},
      "She counts every one of her casts in a notebook"},
     // 41
