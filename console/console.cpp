@@ -47,8 +47,10 @@ bool presentAtOnce = true;
 // and once it has changed nothing for a while it is a screen waiting for the
 // player: it rests, a pass a second, so that what it draws per pass still
 // grows with the player's time (the platform wakes for its own needs, such
-// as a blink, without waking the loop). A key or the break ends any sleep at
-// once, so the sleeps bound only how often the loop runs.
+// as a blink, without waking the loop). A resting pass waits on to the next
+// frame where the text blinks, as the cursor does then too, so a screen that
+// blinks wakes once for both. A key or the break ends any sleep at once, so
+// the sleeps bound only how often the loop runs.
 constexpr int kPollsBeforeSleep = 4;
 constexpr Micros kPollSlice = 7'000;
 constexpr Micros kQuietBeforeRest = 200'000;
@@ -238,7 +240,7 @@ bool KeyWaiting() {
     } else if (now - quietSince < kQuietBeforeRest) {
       deadline = now + kPollSlice;
     } else {
-      deadline = now + kRestingPass;
+      deadline = NextBlinkChange(now + kRestingPass - 1, kTextBlinkFrames);
     }
   }
   const bool waiting = WaitUntil(deadline, true);

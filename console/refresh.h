@@ -30,3 +30,9 @@ constexpr Micros StartOfFrame(std::int64_t frame) {
   return scaled >= 0 ? (scaled + kFramesPerSecond - 1) / kFramesPerSecond
                      : -(-scaled / kFramesPerSecond);
 }
+
+// The first microsecond after `time` of a frame that begins a blink period
+// of `frames` frames: when that blink next changes.
+constexpr Micros NextBlinkChange(Micros time, std::int64_t frames) {
+  return StartOfFrame((FloorDiv(FrameAt(time), frames) + 1) * frames);
+}

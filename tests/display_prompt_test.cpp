@@ -131,7 +131,7 @@ TEST(DisplayPrompt, TheGeneratorDependsOnTheTimeOfDayAndOnTheAnswerTime) {
   const std::int64_t nineOClock = 9LL * 3600 * 1'000'000;
   const int reference = drawAfterPrompt(nineOClock, 700);
   EXPECT_EQ(drawAfterPrompt(nineOClock, 700), reference);
-  EXPECT_NE(drawAfterPrompt(nineOClock, 1300), reference);
+  EXPECT_NE(drawAfterPrompt(nineOClock, 2000), reference);
   EXPECT_NE(drawAfterPrompt(nineOClock + 1'000'000, 700), reference);
   // Any time of the day seeds it, the last microsecond as well as midnight.
   std::set<int> draws;

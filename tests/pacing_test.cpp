@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/refresh.h"
 #include "game/program.h"
 #include "platform/headless/headless_run.h"
 
@@ -163,6 +164,22 @@ TEST(Pacing, EachWaitingScreenWakesOnlyForWhatItShows) {
   PacingRun run;
   run.Play(screens, false);
   run.Check(screens);
+}
+
+// A resting pass waits on to a frame where the text blinks and the cursor
+// with it, so a front end that blinks the screen wakes once for both.
+TEST(Pacing, RestingPassesFallWhereTheBlinkChanges) {
+  const std::vector<WaitingScreen> screens = Screens(kAnimationPaces, kAnimationPaces);
+  PacingRun run;
+  run.Play(screens, false);
+  for (const WaitingScreen& screen : screens) {
+    if (screen.presentsPerSecond > 0) continue;
+    SCOPED_TRACE(std::string(screen.name));
+    for (const Micros wake : run.wakes) {
+      if (wake < screen.fromMs * 1000 || wake >= screen.toMs * 1000) continue;
+      EXPECT_EQ(NextBlinkChange(wake - 1, kTextBlinkFrames), wake);
+    }
+  }
 }
 
 // With --no-flash an animating screen is shown three times a second at most,

@@ -182,7 +182,7 @@ Micros NextPhaseChange(const Screen& screen, bool screenBlinks, Micros time,
   } else {
     return kForever;
   }
-  return StartOfFrame((FloorDiv(FrameAt(time), period) + 1) * period);
+  return NextBlinkChange(time, period);
 }
 
 CursorLines CursorLinesOf(const Screen& screen) {

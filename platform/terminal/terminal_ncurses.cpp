@@ -317,8 +317,7 @@ void CursesTerminal::ReadInput(Micros deadline) {
   Micros wakeAt = deadline;
   if (!input_.empty()) wakeAt = std::min(wakeAt, inputArrived_ + kEscapeWait);
   if (SelfBlinking()) {
-    wakeAt =
-        std::min(wakeAt, StartOfFrame((FrameAt(now) / kTextBlinkFrames + 1) * kTextBlinkFrames));
+    wakeAt = std::min(wakeAt, NextBlinkChange(now, kTextBlinkFrames));
   }
   timespec timeout{};
   timespec* timeoutOrNone = nullptr;
