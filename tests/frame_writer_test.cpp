@@ -72,6 +72,23 @@ TEST(FrameWriter, AnAttributeTurnedOffResetsAndSetsTheColoursAgain) {
   EXPECT_EQ(writer.Take(), "<0,0><0><B><U><f1><b2>a<0><f1><b2>b<R>c");
 }
 
+// A blank's blink is never seen, and a terminal that shows blink as a bright
+// background would show it.
+TEST(FrameWriter, ABlankIsSentWithoutItsBlink) {
+  const TerminalStrings strings = ReadableStrings();
+  FrameWriter writer(strings);
+  CellLook blinking = Look('a', 1, 2);
+  blinking.blink = true;
+  CellLook blinkingBlank = Look(' ', 1, 2);
+  blinkingBlank.blink = true;
+  writer.MoveTo(0, 0);
+  writer.Put(Look('a', 1, 2));
+  writer.Put(blinkingBlank);
+  writer.Put(blinking);
+  writer.Put(blinkingBlank);
+  EXPECT_EQ(writer.Take(), "<0,0><0><f1><b2>a <K>a<0><f1><b2> ");
+}
+
 TEST(FrameWriter, LineDrawingIsTurnedOnAndOffAroundItsGlyphs) {
   const TerminalStrings strings = ReadableStrings();
   FrameWriter writer(strings);

@@ -29,7 +29,11 @@ void FrameWriter::Reset() {
   attributesKnown_ = true;
 }
 
-void FrameWriter::SetAttributes(const CellLook& look) {
+void FrameWriter::SetAttributes(const CellLook& wanted) {
+  // A blank's blink is never seen, but a terminal that shows blink as a
+  // bright background would show it: a blank is sent without.
+  CellLook look = wanted;
+  if (IsBlank(look)) look.blink = false;
   if (!attributesKnown_ || (attributes_.bold && !look.bold) ||
       (attributes_.reverse && !look.reverse) || (attributes_.underline && !look.underline) ||
       (attributes_.blink && !look.blink)) {

@@ -65,7 +65,7 @@ class FrameWriter {
   std::string Take();
 
  private:
-  void SetAttributes(const CellLook& look);
+  void SetAttributes(const CellLook& wanted);
 
   const TerminalStrings& strings_;
   std::string out_;
