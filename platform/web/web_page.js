@@ -216,14 +216,24 @@ var zarnPage = (function() {
         target instanceof HTMLButtonElement;
   }
 
+  function onStack(text) {
+    const size = lengthBytesUTF8(text) + 1;
+    const pointer = stackAlloc(size);
+    stringToUTF8(text, pointer, size);
+    return pointer;
+  }
+
   function onKeyDown(event) {
     // Keys before the program runs are dropped, as its first screen would
     // drop them, and so are those after a game, until "Play again".
     if (!running || isControl(event.target) || exitCode !== null) return;
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) |
         (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
-    const taken = ccall('zarn_web_key', 'number', ['string', 'string', 'number'],
-        [event.key, event.code, modifiers]);
+    // Called directly: through ccall, a call made while the program waits
+    // would answer with a promise, not with what the program took.
+    const stack = stackSave();
+    const taken = _zarn_web_key(onStack(event.key), onStack(event.code), modifiers);
+    stackRestore(stack);
     if (taken === 0) return;
     event.preventDefault();
     startAudio();

@@ -2,7 +2,8 @@
 // title, the instructions and the ordering screen, right and wrong answers
 // (the right ones found in the program's own --export), a refused key, the
 // quit question declined and then confirmed, the end screen, the closing
-// ordering screen and the catalogue; then "Play again" and Ctrl-C. It reads
+// ordering screen and the catalogue; then "Play again" and Ctrl-C, at the
+// title and during a pause; and keys left to the browser. It reads
 // the screen as cells (window.zarnScreen), compares one screenshot of the
 // board with the renderer's own image of the same screen, and fails on any
 // error or warning in the browser's console.
@@ -162,7 +163,7 @@ try {
   await page.evaluateOnNewDocument(() => {
     window.keysLeftToBrowser = [];
     window.addEventListener('keydown', (event) => {
-      if (!event.defaultPrevented) window.keysLeftToBrowser.push(event.key);
+      if (!event.defaultPrevented && event.isTrusted) window.keysLeftToBrowser.push(event.key);
     });
   });
   await page.goto(server.url, {waitUntil: 'load'});
@@ -176,6 +177,17 @@ try {
       'the display prompt is light blue on black');
   check(shown.overscanColour === 4, 'the display prompt has a red border');
   check(!shown.cursor.hidden && shown.cursor.row === promptRow, 'the cursor rests on the prompt');
+  // The keys the game does not take are the browser's, also while the
+  // program waits, as it nearly always does.
+  const notTheGames = [{key: 'Shift', code: 'ShiftLeft', shiftKey: true},
+    {key: 'r', code: 'KeyR', metaKey: true}, {key: 'Dead', code: 'BracketLeft'}];
+  const keptFromBrowser = await page.evaluate((keys) => keys.filter((key) => {
+    const event = new KeyboardEvent('keydown', {...key, bubbles: true, cancelable: true});
+    document.getElementById('screen').dispatchEvent(event);
+    return event.defaultPrevented;
+  }).map((key) => key.key), notTheGames);
+  check(keptFromBrowser.length === 0,
+      `keys the game does not take are kept from the browser: ${keptFromBrowser.join(', ')}`);
 
   await page.keyboard.press('c');
   await waitFor('Copyright by');
@@ -281,6 +293,26 @@ try {
   check(state.exitCode === 255, `Ctrl-C ends the game with exit code 255 (${state.exitCode})`);
   check((await screen()).rows.some((row) => row.includes('^C')), 'Ctrl-C shows ^C');
 
+  // Once more, broken off during the ordering screen's 4 s pause, which the
+  // break ends at once.
+  await page.click('#play-again');
+  await waitFor('(C/M)?');
+  await page.keyboard.press('c');
+  await waitFor('Copyright by');
+  await page.keyboard.press('x');
+  await waitFor('< Press any key. >');
+  await page.keyboard.press(' ');
+  await waitFor('enjoy');
+  const breakAt = Date.now();
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  state = await waitForEnd();
+  const breakTook = Date.now() - breakAt;
+  check(state.exitCode === 255 && breakTook < 2000,
+      `Ctrl-C ends the ordering screen's pause at once (exit code ${state.exitCode} after ` +
+      `${breakTook} ms)`);
+
   const leftToBrowser = await page.evaluate(() => window.keysLeftToBrowser);
   const gameKeys = leftToBrowser.filter((key) => key !== 'Control');
   check(gameKeys.length === 0, `the game's keys reach the browser: ${gameKeys.join(', ')}`);
@@ -298,4 +330,4 @@ if (failures.length > 0) {
   process.exit(1);
 }
 rmSync(work, {recursive: true, force: true});
-console.log('The web page played a whole game, twice started, with nothing in its console.');
+console.log('The web page played a whole game, three times started, with nothing in its console.');
