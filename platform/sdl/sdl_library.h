@@ -32,6 +32,7 @@ extern "C" SDL_bool SDLCALL SDL_GetWindowWMInfo(SDL_Window* window, SDL_SysWMinf
 // What a window uses.
 #define ZARN_SDL_VIDEO_FUNCTIONS(X) \
   X(GetError)                       \
+  X(GetCurrentVideoDriver)          \
   X(GetDisplayUsableBounds)         \
   X(CreateWindow)                   \
   X(DestroyWindow)                  \

@@ -1,7 +1,6 @@
 #include "platform/sound/speaker_sdl.h"
 
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -22,6 +21,7 @@
 
 #include "platform/environment.h"
 #include "platform/sdl/sdl_library.h"
+#include "platform/sdl/stderr_muted.h"
 #include "platform/signals.h"
 #include "platform/steady_clock.h"
 
@@ -112,32 +112,6 @@ void SilenceAlsa() {
       reinterpret_cast<int (*)(AlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
   if (setHandler != nullptr) setHandler(IgnoreAlsaError);
 }
-
-// The sound servers' client libraries print to stderr on their own while
-// they look for a server, so during each opening of the device (a few
-// milliseconds) stderr points at /dev/null. The program's own last message
-// goes to a copy of stderr made before its speaker started.
-class StderrMuted {
- public:
-  StderrMuted() {
-    std::fflush(stderr);
-    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~StderrMuted() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  StderrMuted(const StderrMuted&) = delete;
-  StderrMuted& operator=(const StderrMuted&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 bool RuntimeFileExists(const char* relativePath) {
   const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");

@@ -7,7 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#include "console/shown_text.h"
+#include "platform/environment.h"
 #include "platform/sdl/sdl_library.h"
+#include "platform/sdl/stderr_muted.h"
 #include "platform/steady_clock.h"
 #include "platform/terminal/terminal_codes.h"
 #include "platform/window/window_keys.h"
@@ -20,6 +23,24 @@ constexpr std::size_t kMostBytesSentInRequests = 256 * 1024;
 
 // The image's height on the monitor, in its own pixels' widths.
 constexpr double kShownImageHeight = kImageHeight * kPixelAspect;
+
+// SDL's drivers that draw into memory alone, taken when no display answers,
+// unless the user names one in SDL_VIDEODRIVER.
+bool ShowsNothing(const char* driver) {
+  if (EnvironmentSet("SDL_VIDEODRIVER")) return false;
+  return driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
+         std::strcmp(driver, "dummy") == 0;
+}
+
+std::string NoDisplayMessage() {
+  const char* display = EnvironmentSet("DISPLAY")           ? std::getenv("DISPLAY")
+                        : EnvironmentSet("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY")
+                                                            : nullptr;
+  if (display == nullptr)
+    return "zarn-trivia cannot open its window: no display (DISPLAY is not set)";
+  return "zarn-trivia cannot open its window: the display '" + ShownText(display, 60) +
+         "' does not answer";
+}
 
 }  // namespace
 
@@ -52,8 +73,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
             ", Debian: libsdl2-2.0-0) is not installed";
     return nullptr;
   }
-  if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("zarn-trivia cannot open its window: ") + sdl->GetError();
+  {
+    const StderrMuted muted;
+    if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error = std::string("zarn-trivia cannot open its window: ") + sdl->GetError();
+      return nullptr;
+    }
+  }
+  if (ShowsNothing(sdl->GetCurrentVideoDriver())) {
+    // Where no display answers, SDL takes a driver that shows nothing, and
+    // the game would wait for keys no one can press.
+    sdl->QuitSubSystem(SDL_INIT_VIDEO);
+    error = NoDisplayMessage();
     return nullptr;
   }
   std::unique_ptr<SdlWindow> window(new SdlWindow);

@@ -31,6 +31,29 @@ fail() {
   exit 1
 }
 
+# No display to open the window on, none at all or one that does not answer:
+# a message and status 1, not a game in a window no one sees.
+if [[ $case == no-display ]]; then
+  dead=:4000
+  while [[ -e /tmp/.X11-unix/X${dead#:} || -e /tmp/.X${dead#:}-lock ]]; do dead=:$((${dead#:} + 1)); done
+  for display in unset "$dead"; do
+    if [[ $display == unset ]]; then
+      launch=(env -u DISPLAY -u WAYLAND_DISPLAY)
+      expected="cannot open its window: no display (DISPLAY is not set)"
+    else
+      launch=(env -u WAYLAND_DISPLAY DISPLAY="$display")
+      expected="cannot open its window: the display '$display' does not answer"
+    fi
+    status=0
+    "${launch[@]}" timeout 10 "$program" --window --mute </dev/null >"$work/out" 2>&1 || status=$?
+    [[ $status == 1 ]] || fail "with the display $display the program ended with status $status"
+    [[ $(head -n1 "$work/out") == "zarn-trivia $expected" ]] ||
+      fail "with the display $display the program said something else"
+  done
+  echo "ok: no display, a clear message and status 1"
+  exit 0
+fi
+
 # A display of its own: Xvfb picks a free number and writes it to fd 3.
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
