@@ -104,7 +104,9 @@ std::string UnknownLongOption(std::string_view argument) {
       ++count;
     }
   }
-  if (count < 2 || name.empty()) return "unknown option " + Quoted("--" + std::string(name));
+  // An option with no name before its '=' is quoted whole.
+  if (name.empty()) return "unknown option " + Quoted(argument);
+  if (count < 2) return "unknown option " + Quoted("--" + std::string(name));
   return "option " + Quoted("--" + std::string(name)) + " is ambiguous; it could be" + candidates;
 }
 

@@ -117,6 +117,7 @@ TEST(CommandLine, BadOptionsGetOneLine) {
   } cases[] = {
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
       {{"--frob=3"}, "unknown option '--frob'"},
+      {{"--=x"}, "unknown option '--=x'"},
       {{"--mutex"}, "unknown option '--mutex'"},
       {{"-x"}, "unknown option '-x'"},
       {{"-hx"}, "unknown option '-x'"},
