@@ -450,7 +450,7 @@ std::optional<VolumeProblem> FindInvalidUtf8(std::string_view bytes) {
       std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(bytes[start]));
       return VolumeProblem{line, "not UTF-8 text: byte " + std::string(byte) + " at column " +
                                      std::to_string(column) +
-                                     " begins no UTF-8 character; save the file as UTF-8"};
+                                     " begins no valid UTF-8 character; save the file as UTF-8"};
     }
     if (*codePoint == '\n') {
       ++line;

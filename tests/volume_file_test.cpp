@@ -346,9 +346,10 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedFile{
             "Huge", std::string(kMaxVolumeFileBytes + 1, '#'), 0,
             "the file is 1048577 bytes long; a volume file is at most 1 MiB (1048576 bytes)"},
-        MalformedFile{"Latin1", "# ok\nquestion 1\nline: Caf\xE9 au lait\n", 3,
-                      "not UTF-8 text: byte 0xE9 at column 10 begins no UTF-8 character; save the "
-                      "file as UTF-8"},
+        MalformedFile{
+            "Latin1", "# ok\nquestion 1\nline: Caf\xE9 au lait\n", 3,
+            "not UTF-8 text: byte 0xE9 at column 10 begins no valid UTF-8 character; save the "
+            "file as UTF-8"},
         MalformedFile{"OverlongEncoding", "# ok\n# \xC0\xAF\n", 2, "byte 0xC0 at column 3"},
         MalformedFile{"Surrogate", "# \xE2\x82\xAC \xED\xA0\x80\n", 1, "byte 0xED at column 5"},
         MalformedFile{"CutOffAtTheEnd", "# \xE2\x82", 1, "byte 0xE2 at column 3"},
