@@ -104,7 +104,8 @@ std::string UnknownLongOption(std::string_view argument) {
       ++count;
     }
   }
-  // An option with no name before its '=' is quoted whole.
+  // An option with no name before its '=' is quoted whole, so that the
+  // message names what was typed.
   if (name.empty()) return "unknown option " + Quoted(argument);
   if (count < 2) return "unknown option " + Quoted("--" + std::string(name));
   return "option " + Quoted("--" + std::string(name)) + " is ambiguous; it could be" + candidates;

@@ -175,10 +175,14 @@ TEST(Pacing, RestingPassesFallWhereTheBlinkChanges) {
   for (const WaitingScreen& screen : screens) {
     if (screen.presentsPerSecond > 0) continue;
     SCOPED_TRACE(std::string(screen.name));
+    int passes = 0;
     for (const Micros wake : run.wakes) {
       if (wake < screen.fromMs * 1000 || wake >= screen.toMs * 1000) continue;
       EXPECT_EQ(NextBlinkChange(wake - 1, kTextBlinkFrames), wake);
+      ++passes;
     }
+    // The quit question and the end screen wait for a key with no pass.
+    if (screen.wakesPerSecond > 0) EXPECT_GE(passes, 3);
   }
 }
 

@@ -2,7 +2,8 @@
 # One end-to-end case of the window: the real program with --window on a
 # private Xvfb display with a window manager (openbox), keys typed with
 # xdotool, the window grabbed with ImageMagick's import and compared pixel
-# for pixel with the frame the program drew (ZARN_WINDOW_FRAME).
+# for pixel with the frame the program drew (ZARN_WINDOW_FRAME); and the
+# case no-display, where there is none to open the window on.
 #
 # Usage: run_window_e2e.sh PROGRAM WINDOW_COMPARE CLOSE_WINDOW CASE
 # Exits 77 (skipped) where Xvfb, xdotool or import is missing.
@@ -38,10 +39,10 @@ if [[ $case == no-display ]]; then
   while [[ -e /tmp/.X11-unix/X${dead#:} || -e /tmp/.X${dead#:}-lock ]]; do dead=:$((${dead#:} + 1)); done
   for display in unset "$dead"; do
     if [[ $display == unset ]]; then
-      launch=(env -u DISPLAY -u WAYLAND_DISPLAY)
+      launch=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)
       expected="cannot open its window: no display (DISPLAY is not set)"
     else
-      launch=(env -u WAYLAND_DISPLAY DISPLAY="$display")
+      launch=(env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display")
       expected="cannot open its window: the display '$display' does not answer"
     fi
     status=0
