@@ -182,7 +182,9 @@ TEST(Pacing, RestingPassesFallWhereTheBlinkChanges) {
       ++passes;
     }
     // The quit question and the end screen wait for a key with no pass.
-    if (screen.wakesPerSecond > 0) EXPECT_GE(passes, 3);
+    if (screen.wakesPerSecond > 0) {
+      EXPECT_GE(passes, 3);
+    }
   }
 }
 
