@@ -1,5 +1,7 @@
 #include "platform/window/window_sdl.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -73,6 +75,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
             ", Debian: libsdl2-2.0-0) is not installed";
     return nullptr;
   }
+  // SDL's video makes SIGTERM, as SIGINT, a quit event, which the game
+  // takes for Ctrl-C: SIGTERM gets back the action it had, so a program told
+  // to end ends by that signal, as in the terminal.
+  struct sigaction terminate {};
+  sigaction(SIGTERM, nullptr, &terminate);
   {
     const StderrMuted muted;
     if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -80,6 +87,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
       return nullptr;
     }
   }
+  sigaction(SIGTERM, &terminate, nullptr);
   if (ShowsNothing(sdl->GetCurrentVideoDriver())) {
     // Where no display answers, SDL takes a driver that shows nothing, and
     // the game would wait for keys no one can press.

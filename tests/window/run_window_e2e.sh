@@ -160,6 +160,12 @@ case $case in
     "$closer" "$window"
     ends_with 255
     ;;
+  terminate)
+    # Told to end, it ends by that signal, as in the terminal.
+    matches
+    kill -TERM "$game"
+    ends_with 143
+    ;;
   resize)
     matches
     xdotool windowsize --sync "$window" 800 500
