@@ -121,6 +121,14 @@ std::optional<int> SoundLevel(std::string_view text) {
 }
 
 // Takes one option and its value into the options; false with the error set.
+// Whether the text is one of the options, as in "--mute" or "--sound-level=5".
+bool NamesAnOption(std::string_view text) {
+  if (!text.starts_with("--")) return false;
+  const std::string_view name = text.substr(2, text.find('=') - 2);
+  return std::any_of(std::begin(kOptions), std::end(kOptions),
+                     [&](const KnownOption& known) { return name == known.name; });
+}
+
 bool Apply(const KnownOption& known, std::string_view value, ProgramOptions& options,
            std::vector<OptionName>& given, std::string& error) {
   const std::string shown = Quoted(LongName(known.option));
@@ -247,6 +255,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       } else {
         result.error = "unknown option " + Quoted(std::string("-") + static_cast<char>(optopt));
       }
+      return result;
+    }
+    // getopt takes the argument after an option for its value, even when it
+    // is another option; a value written after '=' is meant as it is.
+    if (optarg != nullptr && optarg == argv[optind - 1] && NamesAnOption(optarg)) {
+      const bool fileName =
+          known->option == OptionName::kQuestions || known->option == OptionName::kCheck;
+      result.error = "option " + Quoted(LongName(known->option)) + " needs " + known->value +
+                     ", not the option " + Quoted(optarg) +
+                     (fileName ? "; for a file of that name, put ./ before it" : "");
       return result;
     }
     if (!Apply(*known, optarg ? optarg : "", result.options, given, result.error)) return result;

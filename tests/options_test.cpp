@@ -141,6 +141,15 @@ TEST(CommandLine, BadOptionsGetOneLine) {
       {{"--sound-level", "1", "--sound-level", "2"}, "option '--sound-level' is given twice"},
       {{"--questions"}, "option '--questions' needs a file name"},
       {{"--questions="}, "option '--questions' needs a file name"},
+      // The argument after an option is not its value when it is an option.
+      {{"--questions", "--mute"},
+       "option '--questions' needs a file name, not the option '--mute'; for a file of that "
+       "name, put ./ before it"},
+      {{"--check", "--sound-level=5"},
+       "option '--check' needs a file name, not the option '--sound-level=5'; for a file of "
+       "that name, put ./ before it"},
+      {{"--sound-level", "--no-flash"},
+       "option '--sound-level' needs a number from 0 to 100, not the option '--no-flash'"},
       {{"--questions", "-"},
        "option '--questions' reads a file, not standard input ('-'); for a file named -, write "
        "./-"},
