@@ -120,7 +120,6 @@ std::optional<int> SoundLevel(std::string_view text) {
   return level;
 }
 
-// Takes one option and its value into the options; false with the error set.
 // Whether the text is one of the options, as in "--mute" or "--sound-level=5".
 bool NamesAnOption(std::string_view text) {
   if (!text.starts_with("--")) return false;
@@ -129,6 +128,7 @@ bool NamesAnOption(std::string_view text) {
                      [&](const KnownOption& known) { return name == known.name; });
 }
 
+// Takes one option and its value into the options; false with the error set.
 bool Apply(const KnownOption& known, std::string_view value, ProgramOptions& options,
            std::vector<OptionName>& given, std::string& error) {
   const std::string shown = Quoted(LongName(known.option));

@@ -14,7 +14,7 @@
 bool IsHiddenCharacter(char32_t codePoint);
 
 // The text as a message shows it: every hidden character, and every byte that
-// begins no valid UTF-8 character, as "?", so that nothing a message quotes reaches
-// the terminal raw. A text longer than maxBytes is cut after its last whole
-// character within them and ends in "...".
+// begins no valid UTF-8 character, as "?", so that nothing a message quotes
+// reaches the terminal raw. A text longer than maxBytes is cut after its last
+// whole character within them and ends in "...".
 std::string ShownText(std::string_view text, std::size_t maxBytes = std::string_view::npos);

@@ -80,14 +80,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   // to end ends by that signal, as in the terminal.
   struct sigaction terminate {};
   sigaction(SIGTERM, nullptr, &terminate);
+  bool started = false;
   {
     const StderrMuted muted;
-    if (sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      error = std::string("zarn-trivia cannot open its window: ") + sdl->GetError();
-      return nullptr;
-    }
+    started = sdl->InitSubSystem(SDL_INIT_VIDEO) == 0;
   }
   sigaction(SIGTERM, &terminate, nullptr);
+  if (!started) {
+    error = std::string("zarn-trivia cannot open its window: ") + sdl->GetError();
+    return nullptr;
+  }
   if (ShowsNothing(sdl->GetCurrentVideoDriver())) {
     // Where no display answers, SDL takes a driver that shows nothing, and
     // the game would wait for keys no one can press.

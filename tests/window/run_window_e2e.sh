@@ -35,8 +35,9 @@ fail() {
 # No display to open the window on, none at all or one that does not answer:
 # a message and status 1, not a game in a window no one sees.
 if [[ $case == no-display ]]; then
-  dead=:4000
-  while [[ -e /tmp/.X11-unix/X${dead#:} || -e /tmp/.X${dead#:}-lock ]]; do dead=:$((${dead#:} + 1)); done
+  number=4000
+  while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+  dead=:$number
   for display in unset "$dead"; do
     if [[ $display == unset ]]; then
       launch=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)
