@@ -203,7 +203,7 @@ const QuestionVolume kVolumeOne = {{
     // 40
     {"What does Caster Treloar touch before she makes a cast",
      "Hint: it is fixed in the bow of the ship.",
-     {"The door of the Long Room", "The brass of the Reel", "The Magistrate's Glass", "The cover of her notebook"},
+     {"The door of the Casting Loft", "The brass of the Reel", "The ship's bell", "The figurehead"},
      "She counts every one of her casts in a notebook"},
     // 41
     {"In \"The Heavy Glass\" someone adds sand to the Glass. Why would anyone",
