@@ -63,11 +63,9 @@ const std::vector<std::vector<OptionName>> kExclusiveGroups = {
     {OptionName::kMute, OptionName::kSoundLevel},
 };
 
-// Arguments and option names as messages quote them: a command line may
-// hold anything, terminal escapes and megabytes included.
+// Arguments and option names as messages quote them.
 std::string Quoted(std::string_view text) {
-  constexpr std::size_t kQuotedBytes = 60;
-  return "'" + ShownText(text, kQuotedBytes) + "'";
+  return "'" + ShownArgument(text) + "'";
 }
 
 const KnownOption& KnownOptionOf(OptionName option) {
@@ -353,13 +351,13 @@ std::optional<int> RunCommandLine(const ProgramOptions& options, std::ostream& o
     for (const std::string& line : DescribeProblems(options.volumeFile, reading))
       err << line << "\n";
     if (options.mode == ProgramMode::kPlay) {
-      err << "zarn-trivia: " << ShownText(options.volumeFile)
+      err << "zarn-trivia: " << ShownArgument(options.volumeFile)
           << " is not a volume the game can play; see zarn-trivia(6)\n";
     }
     return 1;
   }
   if (options.mode == ProgramMode::kCheck) {
-    return WriteOut(ShownText(options.volumeFile) + ": a valid volume of 100 questions\n", out,
+    return WriteOut(ShownArgument(options.volumeFile) + ": a valid volume of 100 questions\n", out,
                     err);
   }
   volumeFromFile = std::move(reading.volume);

@@ -37,7 +37,7 @@ struct ProgramOptions {
 struct CommandLine {
   ProgramOptions options;
   // One line, empty when the command line is good; what it quotes of the
-  // arguments is shown as ShownText shows it.
+  // arguments is shown as ShownArgument shows it.
   std::string error;
 };
 

@@ -40,3 +40,8 @@ std::string ShownText(std::string_view text, std::size_t maxBytes) {
   }
   return shown;
 }
+
+std::string ShownArgument(std::string_view text) {
+  constexpr std::size_t kShownArgumentBytes = 60;
+  return ShownText(text, kShownArgumentBytes);
+}

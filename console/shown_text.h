@@ -18,3 +18,8 @@ bool IsHiddenCharacter(char32_t codePoint);
 // reaches the terminal raw. A text longer than maxBytes is cut after its last
 // whole character within them and ends in "...".
 std::string ShownText(std::string_view text, std::size_t maxBytes = std::string_view::npos);
+
+// A command-line argument (an option, a value, a file's name) as a message
+// shows it: a command line may hold anything, megabytes included, so a long
+// one is cut as ShownText cuts it, short enough for a message of a line or so.
+std::string ShownArgument(std::string_view text);

@@ -53,7 +53,8 @@ VolumeReading ParseVolume(std::string_view bytes);
 VolumeReading ReadVolumeFile(const std::string& path);
 
 // "FILE:LINE: message", or "FILE: message" for the file as a whole; the
-// file's name is shown as ShownText shows it.
+// file's name, which comes from the command line, is shown as ShownArgument
+// shows it.
 std::string FormatProblem(std::string_view fileName, const VolumeProblem& problem);
 
 // Every line to show for a failed reading: the listed problems and, when

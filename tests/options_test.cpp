@@ -223,20 +223,26 @@ class CommandLineRun : public ::testing::Test {
                  ("zarn-options-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(directory_);
+    // The files are named as at a shell in their folder: a message cuts a
+    // long name, and a temporary folder's path may be long.
+    startDirectory_ = std::filesystem::current_path();
+    std::filesystem::current_path(directory_);
   }
   void TearDown() override {
+    std::filesystem::current_path(startDirectory_);
     std::filesystem::remove_all(directory_);
     LoadQuestionBank(kVolumeOne);
   }
+  // The name to give on the command line.
   std::string Write(const std::string& name, const std::string& text) {
-    const std::string path = (directory_ / name).string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
+    std::ofstream(name, std::ios::binary) << text;
+    return name;
   }
 
   // A volume file run selects goes with the test.
   const GlobalsAtStart globals_;
   std::filesystem::path directory_;
+  std::filesystem::path startDirectory_;
 };
 
 TEST_F(CommandLineRun, HelpAndVersionPrintAndEnd) {
@@ -309,7 +315,7 @@ TEST_F(CommandLineRun, AFileWithProblemsNeverStartsAGame) {
 
 TEST_F(CommandLineRun, AFileNameIsShownNeverSentRaw) {
   const std::string path = Write("a\x1b[2J\xE2\x80\xAE.txt", "question 1\n");
-  const std::string shown = (directory_ / "a?[2J?.txt").string();
+  const std::string shown = "a?[2J?.txt";
   const CommandRun play = RunWith({"--questions", path});
   EXPECT_EQ(play.exitCode, 1);
   EXPECT_NE(play.err.find(shown + ":1: question 1 has no question line"), std::string::npos);
@@ -318,7 +324,33 @@ TEST_F(CommandLineRun, AFileNameIsShownNeverSentRaw) {
   EXPECT_EQ(play.err.find("\xE2\x80\xAE"), std::string::npos);
   const CommandRun check = RunWith({"--check", Write("b\x1b[2J.txt", WriteVolume(kVolumeOne))});
   EXPECT_EQ(check.exitCode, 0);
-  EXPECT_EQ(check.out, (directory_ / "b?[2J.txt").string() + ": a valid volume of 100 questions\n");
+  EXPECT_EQ(check.out, "b?[2J.txt: a valid volume of 100 questions\n");
+}
+
+// However long a file's name, every message cuts it as it cuts an argument.
+TEST_F(CommandLineRun, ALongFileNameIsCutInEveryMessage) {
+  const std::string tooLong(5000, 'x');
+  const CommandRun unreadable = RunWith({"--check", tooLong});
+  EXPECT_EQ(unreadable.exitCode, 1);
+  EXPECT_EQ(unreadable.err, std::string(60, 'x') + "...: cannot be read (File name too long)\n");
+
+  const std::string name(200, 'v');
+  const std::string shown = std::string(60, 'v') + "...";
+  std::string strayHints;
+  for (int i = 0; i < 60; ++i) strayHints += "hint: x\n";
+  const CommandRun play = RunWith({"--questions", Write(name, strayHints)});
+  EXPECT_EQ(play.exitCode, 1);
+  std::vector<std::string> lines;
+  std::istringstream err(play.err);
+  for (std::string line; std::getline(err, line);) lines.push_back(line);
+  // The listed problems, the count of the rest and the refusal.
+  ASSERT_EQ(lines.size(), kMaxListedProblems + 2);
+  EXPECT_EQ(lines.back(),
+            "zarn-trivia: " + shown + " is not a volume the game can play; see zarn-trivia(6)");
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    EXPECT_TRUE(lines[i].starts_with(shown + ":")) << lines[i];
+  const CommandRun check = RunWith({"--check", Write(name, WriteVolume(kVolumeOne))});
+  EXPECT_EQ(check.out, shown + ": a valid volume of 100 questions\n");
 }
 
 TEST_F(CommandLineRun, PlayingTheBuiltInVolumeTouchesNoFile) {
