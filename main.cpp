@@ -11,7 +11,6 @@
 
 #include "console/console.h"
 #include "console/shown_text.h"
-#include "platform/environment.h"
 #include "platform/terminal/terminal_ncurses.h"
 #ifdef ZARN_HAVE_SDL2
 #include "platform/sound/speaker_sdl.h"
@@ -88,14 +87,6 @@ std::unique_ptr<Speaker> SpeakerFor(const ProgramOptions& options) {
 #endif
 }
 
-// The window when asked for, or when there is no terminal to play in but a
-// display to open a window on (a start from the desktop).
-bool WantsWindow(const ProgramOptions& options) {
-  if (options.window) return true;
-  const bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
-  return !terminal && (EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY"));
-}
-
 int PlayInWindow(const ProgramOptions& options) {
 #ifdef ZARN_HAVE_WINDOW
   WindowSettings settings;
@@ -146,7 +137,8 @@ int PlayInTerminal(const ProgramOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CommandLine commandLine = ParseCommandLine({argv + 1, argv + argc});
+  const Surroundings surroundings = CurrentSurroundings();
+  const CommandLine commandLine = ParseCommandLine({argv + 1, argv + argc}, surroundings);
   if (!commandLine.error.empty()) {
     std::cerr << "zarn-trivia: " << commandLine.error << "\n" << UsageText();
     return 2;
@@ -154,6 +146,6 @@ int main(int argc, char** argv) {
   if (const std::optional<int> finished = RunCommandLine(commandLine.options, std::cout, std::cerr))
     return *finished;
   SetNoFlash(commandLine.options.noFlash);
-  return WantsWindow(commandLine.options) ? PlayInWindow(commandLine.options)
-                                          : PlayInTerminal(commandLine.options);
+  return PlaysInWindow(commandLine.options, surroundings) ? PlayInWindow(commandLine.options)
+                                                          : PlayInTerminal(commandLine.options);
 }

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <getopt.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "console/shown_text.h"
+#include "platform/environment.h"
 #include "questions/question_bank.h"
 #include "questions/volume_file.h"
 
@@ -210,7 +212,17 @@ bool Apply(const KnownOption& known, std::string_view value, ProgramOptions& opt
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+Surroundings CurrentSurroundings() {
+  return {.terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO),
+          .display = EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY")};
+}
+
+bool PlaysInWindow(const ProgramOptions& options, const Surroundings& surroundings) {
+  return options.window || (!surroundings.terminal && surroundings.display);
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const Surroundings& surroundings) {
   // getopt_long wants writable C strings after a program name.
   std::vector<std::string> words{"zarn-trivia"};
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -270,7 +282,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (optind < argc) {
     result.error = "unexpected argument " + Quoted(argv[optind]) +
                    "; to play the volume in a file, use --questions FILE";
+    return result;
   }
+  // A tint with no window to show it is refused only where a game would
+  // play: help, version, check and export play none.
+  const ProgramOptions& options = result.options;
+  const bool playsAGame = options.mode == ProgramMode::kPlay && !options.help && !options.version;
+  const bool tintGiven = std::find(given.begin(), given.end(), OptionName::kTint) != given.end();
+  if (tintGiven && playsAGame && !PlaysInWindow(options, surroundings))
+    result.error = "--tint applies to the window only; add --window";
   return result;
 }
 

@@ -41,8 +41,24 @@ struct CommandLine {
   std::string error;
 };
 
-// The arguments after the program's name.
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+// What the program finds where it starts: whether standard input and output
+// are both a terminal, and whether there is a display to open a window on.
+struct Surroundings {
+  bool terminal = true;
+  bool display = false;
+};
+
+Surroundings CurrentSurroundings();
+
+// Whether the game plays in its window: when asked for, or when there is no
+// terminal to play in but a display to open a window on (a start from the
+// desktop).
+bool PlaysInWindow(const ProgramOptions& options, const Surroundings& surroundings);
+
+// The arguments after the program's name. The surroundings tell where a game
+// would play, and so whether --tint has a window to tint.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const Surroundings& surroundings = {});
 
 // The synopsis shown after a command-line error, with a pointer to --help.
 std::string UsageText();

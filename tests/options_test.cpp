@@ -81,31 +81,61 @@ TEST(CommandLine, GoodOptionsInTheirSpellings) {
 }
 
 TEST(CommandLine, TheWindowAndItsMonitorsTint) {
+  const Surroundings terminal{.terminal = true, .display = true};
+  const Surroundings desktop{.terminal = false, .display = true};
+  const Surroundings nowhere{.terminal = false, .display = false};
+  const std::string tintOnlyInWindow = "--tint applies to the window only; add --window";
   const struct {
     std::vector<std::string> arguments;
-    bool window;
+    Surroundings surroundings;
+    bool inWindow;
     Tint tint;
     std::string error;
   } cases[] = {
-      {{}, false, Tint::kWhite, ""},
-      {{"--window"}, true, Tint::kWhite, ""},
-      {{"--win", "--tint", "green"}, true, Tint::kGreen, ""},
-      {{"--window", "--tint=amber", "--no-flash"}, true, Tint::kAmber, ""},
-      {{"--tint", "white"}, false, Tint::kWhite, ""},
+      {{}, terminal, false, Tint::kWhite, ""},
+      {{}, desktop, true, Tint::kWhite, ""},
+      {{}, nowhere, false, Tint::kWhite, ""},
+      {{"--window"}, terminal, true, Tint::kWhite, ""},
+      {{"--win", "--tint", "green"}, terminal, true, Tint::kGreen, ""},
+      {{"--window", "--tint=amber", "--no-flash"}, terminal, true, Tint::kAmber, ""},
+      {{"--tint=amber", "--window"}, nowhere, true, Tint::kAmber, ""},
+      // A desktop's launcher may leave --window out: the game opens its
+      // window by itself there.
+      {{"--tint", "amber"}, desktop, true, Tint::kAmber, ""},
+      {{"--tint", "white"}, terminal, false, Tint::kWhite, tintOnlyInWindow},
+      {{"--tint", "green", "--mute"}, nowhere, false, Tint::kWhite, tintOnlyInWindow},
+      {{"--tint=amber", "--questions", "v.txt"}, terminal, false, Tint::kWhite, tintOnlyInWindow},
+      // No game is played, so there is no monitor to be wrong about.
+      {{"--tint", "amber", "--check", "v.txt"}, terminal, false, Tint::kAmber, ""},
+      {{"--tint", "amber", "--help"}, terminal, false, Tint::kAmber, ""},
+      // The errors of single options come first.
       {{"--tint", "Amber"},
+       terminal,
        false,
        Tint::kWhite,
        "option '--tint' takes white, green or amber, not 'Amber'"},
-      {{"--tint"}, false, Tint::kWhite, "option '--tint' needs white, green or amber"},
-      {{"--tint=green", "--tint=amber"}, false, Tint::kWhite, "option '--tint' is given twice"},
-      {{"--window=yes"}, false, Tint::kWhite, "option '--window' takes no value"},
+      {{"--tint"}, terminal, false, Tint::kWhite, "option '--tint' needs white, green or amber"},
+      {{"--tint=green", "--tint=amber"},
+       terminal,
+       false,
+       Tint::kWhite,
+       "option '--tint' is given twice"},
+      {{"--tint=green", "v.txt"},
+       terminal,
+       false,
+       Tint::kWhite,
+       "unexpected argument 'v.txt'; to play the volume in a file, use --questions FILE"},
+      {{"--window=yes"}, terminal, false, Tint::kWhite, "option '--window' takes no value"},
   };
   for (const auto& expected : cases) {
-    const CommandLine line = ParseCommandLine(expected.arguments);
-    SCOPED_TRACE(expected.arguments.empty() ? "" : expected.arguments[0]);
+    const CommandLine line = ParseCommandLine(expected.arguments, expected.surroundings);
+    SCOPED_TRACE(::testing::PrintToString(expected.arguments) +
+                 (expected.surroundings.terminal  ? " in a terminal"
+                  : expected.surroundings.display ? " on a desktop"
+                                                  : " with neither"));
     EXPECT_EQ(line.error, expected.error);
     if (!expected.error.empty()) continue;
-    EXPECT_EQ(line.options.window, expected.window);
+    EXPECT_EQ(PlaysInWindow(line.options, expected.surroundings), expected.inWindow);
     EXPECT_EQ(line.options.tint, expected.tint);
   }
 }

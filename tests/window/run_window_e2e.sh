@@ -72,7 +72,9 @@ if [[ $case == desktop ]]; then
   desktop_entry=$(dirname "$0")/../../packaging/zarn-trivia.desktop
   exec_line=$(sed -n 's/^Exec=//p' "$desktop_entry")
   [[ $exec_line == "/usr/games/zarn-trivia --window" ]] || fail "the desktop entry runs '$exec_line'"
-  arguments=(--mute)  # no terminal and a display: the window without --window
+  # No terminal and a display: the window without --window, and the tint a
+  # launcher may pass with it taken.
+  arguments=(--mute --tint amber)
 else
   arguments=(--window --mute)
 fi
