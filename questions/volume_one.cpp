@@ -23,7 +23,7 @@ const QuestionVolume kVolumeOne = {{
     // 4
     {"Ambrose Keeling, who created \"Zarn\", had worked for twenty years as a",
      "______________ before he wrote for television",
-     {"court reporter", "police detective", "schoolteacher", "newspaper critic"},
+     {"court reporter", "court interpreter", "schoolteacher", "newspaper critic"},
      "His working title for the series was \"The Round\""},
     // 5
     {"In \"The Snapped Line\" the Linden drifts for ________ days, until Treloar",
@@ -103,7 +103,7 @@ const QuestionVolume kVolumeOne = {{
     // 20
     {"What does the court do in \"The Witness Who Slept\"",
      "",
-     {"It waits for the dawn", "It hears the case without the witness", "It comes back on the next Round", "It reads the witness's words from a Roll"},
+     {"It waits for the dawn", "It hears the case without the witness", "It waits for the next Round", "It reads the witness's words from a Roll"},
      "The Round runs late while the court waits"},
     // 21
     {"In \"Zarn\", what is the lift cage inside every Post called",
@@ -203,7 +203,7 @@ const QuestionVolume kVolumeOne = {{
     // 40
     {"What does Caster Treloar touch before she makes a cast",
      "Hint: it is fixed in the bow of the ship.",
-     {"The door of the Casting Loft", "The brass of the Reel", "The ship's bell", "The figurehead"},
+     {"The door of the Casting Loft", "The brass of the Reel", "The ship's bell", "The rail of the Casting Loft"},
      "She counts every one of her casts in a notebook"},
     // 41
     {"In \"The Heavy Glass\" someone adds sand to the Glass. Why would anyone",
@@ -228,7 +228,7 @@ const QuestionVolume kVolumeOne = {{
     // 45
     {"With which words does the Clerk of the court close every ruling",
      "",
-     {"\"So it stands\"", "\"Entered in the Roll\"", "\"So ruled\"", "\"The court has spoken\""},
+     {"\"So it stands\"", "\"Entered in the Roll\"", "\"The Roll is closed\"", "\"The court has spoken\""},
      "Apart from these words, he speaks at a hearing only to read back testimony"},
     // 46
     {"Complete the name of the episode:",
@@ -328,7 +328,7 @@ const QuestionVolume kVolumeOne = {{
     // 65
     {"What does it mean to take a quarrel \"to zarn\"",
      "",
-     {"To fight it out", "To forget it", "To take it to court", "To take it to a vote"},
+     {"To fight it out", "To settle it by lot", "To take it to court", "To take it to a vote"},
      "The law itself is called zarn, after the lawgiver Ottilie Zarn"},
     // 66
     {"Which member of the crew says this:",
