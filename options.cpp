@@ -371,13 +371,13 @@ std::optional<int> RunCommandLine(const ProgramOptions& options, std::ostream& o
     for (const std::string& line : DescribeProblems(options.volumeFile, reading))
       err << line << "\n";
     if (options.mode == ProgramMode::kPlay) {
-      err << "zarn-trivia: " << ShownArgument(options.volumeFile)
+      err << "zarn-trivia: " << ShownFileName(options.volumeFile)
           << " is not a volume the game can play; see zarn-trivia(6)\n";
     }
     return 1;
   }
   if (options.mode == ProgramMode::kCheck) {
-    return WriteOut(ShownArgument(options.volumeFile) + ": a valid volume of 100 questions\n", out,
+    return WriteOut(ShownFileName(options.volumeFile) + ": a valid volume of 100 questions\n", out,
                     err);
   }
   volumeFromFile = std::move(reading.volume);

@@ -45,3 +45,12 @@ std::string ShownArgument(std::string_view text) {
   constexpr std::size_t kShownArgumentBytes = 60;
   return ShownText(text, kShownArgumentBytes);
 }
+
+std::string ShownFileName(std::string_view name) {
+  constexpr std::size_t kShownFileNameBytes = 160;
+  if (name.size() <= kShownFileNameBytes) return ShownText(name);
+  // A character's end bytes, at most three, go with it.
+  std::size_t start = name.size() - kShownFileNameBytes;
+  for (int i = 0; i < 3 && (static_cast<unsigned char>(name[start]) & 0xC0) == 0x80; ++i) ++start;
+  return "..." + ShownText(name.substr(start));
+}

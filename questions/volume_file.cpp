@@ -577,7 +577,7 @@ VolumeReading ReadVolumeFile(const std::string& path) {
 }
 
 std::string FormatProblem(std::string_view fileName, const VolumeProblem& problem) {
-  std::string text = ShownArgument(fileName);
+  std::string text = ShownFileName(fileName);
   if (problem.line > 0) text += ":" + std::to_string(problem.line);
   return text + ": " + problem.message;
 }
@@ -587,7 +587,7 @@ std::vector<std::string> DescribeProblems(std::string_view fileName, const Volum
   for (const VolumeProblem& problem : reading.problems)
     lines.push_back(FormatProblem(fileName, problem));
   if (reading.unlistedProblems > 0) {
-    lines.push_back(ShownArgument(fileName) + ": " +
+    lines.push_back(ShownFileName(fileName) + ": " +
                     Plural(reading.unlistedProblems, "more problem") + " not listed");
   }
   return lines;

@@ -53,8 +53,7 @@ VolumeReading ParseVolume(std::string_view bytes);
 VolumeReading ReadVolumeFile(const std::string& path);
 
 // "FILE:LINE: message", or "FILE: message" for the file as a whole; the
-// file's name, which comes from the command line, is shown as ShownArgument
-// shows it.
+// file's name is shown as ShownFileName shows it.
 std::string FormatProblem(std::string_view fileName, const VolumeProblem& problem);
 
 // Every line to show for a failed reading: the listed problems and, when

@@ -362,10 +362,11 @@ TEST_F(CommandLineRun, ALongFileNameIsCutInEveryMessage) {
   const std::string tooLong(5000, 'x');
   const CommandRun unreadable = RunWith({"--check", tooLong});
   EXPECT_EQ(unreadable.exitCode, 1);
-  EXPECT_EQ(unreadable.err, std::string(60, 'x') + "...: cannot be read (File name too long)\n");
+  EXPECT_EQ(unreadable.err,
+            "..." + std::string(160, 'x') + ": cannot be read (File name too long)\n");
 
-  const std::string name(200, 'v');
-  const std::string shown = std::string(60, 'v') + "...";
+  const std::string name = std::string(200, 'v') + ".txt";
+  const std::string shown = "..." + std::string(156, 'v') + ".txt";
   std::string strayHints;
   for (int i = 0; i < 60; ++i) strayHints += "hint: x\n";
   const CommandRun play = RunWith({"--questions", Write(name, strayHints)});

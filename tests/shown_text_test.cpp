@@ -54,4 +54,26 @@ TEST(ShownText, ALongTextIsCutAfterItsLastWholeCharacterWithinTheLimit) {
   }
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+TEST(ShownText, ALongFileNameKeepsItsEnd) {
+  const std::string folders = "/home/player/Documents/Games/Zarn Trivia/volumes/by season/";
+  const struct {
+    std::string name;
+    std::string shown;
+  } cases[] = {
+      {folders + "second.txt", folders + "second.txt"},
+      {std::string(160, 'a'), std::string(160, 'a')},
+      {"b" + std::string(160, 'a'), "..." + std::string(160, 'a')},
+      // The cut falls inside a character, which goes whole.
+      {Repeated("\xC3\xA9", 80) + "z", "..." + Repeated("\xC3\xA9", 79) + "z"},
+      {std::string(200, 'c') + "\x1b[2J.txt", "..." + std::string(152, 'c') + "?[2J.txt"},
+  };
+  for (const auto& example : cases) EXPECT_EQ(ShownFileName(example.name), example.shown);
+}
+
 }  // namespace
