@@ -4,6 +4,9 @@
 // number means moving its correct answer too.
 #include "questions/question_bank.h"
 
+// An entry's four answers stay on one line however long, so that each entry
+// reads at a glance.
+// clang-format off
 const QuestionVolume kVolumeOne = {{
     // 1
     {"Which member of the Linden's crew was played by Cyrus Blatchford, who",
@@ -506,3 +509,4 @@ const QuestionVolume kVolumeOne = {{
      {"Mott escapes along the line", "The Linden is broken up", "Stallbury takes the Magistrate's chair", "Ferrand lays down the Glass"},
      "Ambrose Keeling wrote it knowing that it would end \"Zarn\""},
 }};
+// clang-format on
