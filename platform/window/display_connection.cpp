@@ -25,6 +25,7 @@ struct XLibrary {
   decltype(&::XCopyArea) CopyArea = nullptr;
   decltype(&::XFlush) Flush = nullptr;
   decltype(&::XSync) Sync = nullptr;
+  decltype(&::XSetErrorHandler) SetErrorHandler = nullptr;
   // For a send that only writes (XFlush reads the connection as well, two
   // calls to the kernel more): the library's own, for its extensions, and
   // how many bytes the connection has read, which tells whether the send
@@ -61,6 +62,7 @@ const XLibrary* X() {
     load(library.CopyArea, "XCopyArea");
     load(library.Flush, "XFlush");
     load(library.Sync, "XSync");
+    load(library.SetErrorHandler, "XSetErrorHandler");
     // The connection's own library is loaded with the display's; the small
     // one that hands it out may not be.
     void* connections = dlopen("libX11-xcb.so.1", RTLD_LAZY);
@@ -73,6 +75,28 @@ const XLibrary* X() {
     return complete ? &library : nullptr;
   }();
   return loaded;
+}
+
+// The window whose errors tell that another client destroyed it (a window
+// manager's kill, a session's end), on its display; the handler the
+// display's other errors go to; and whether one of them came.
+struct WatchedWindow {
+  Display* display = nullptr;
+  Window window = 0;
+  XErrorHandler previous = nullptr;
+  bool gone = false;
+};
+WatchedWindow watched;
+
+// The library's own handler prints the error and ends the program: an error
+// about the window, once gone, is a word of its end instead.
+int TakeError(Display* display, XErrorEvent* error) {
+  if (display == watched.display && error->resourceid == watched.window &&
+      (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+    watched.gone = true;
+    return 0;
+  }
+  return watched.previous(display, error);
 }
 
 }  // namespace
@@ -89,10 +113,12 @@ void DisplayConnection::Open(const SdlLibrary& sdl, SDL_Window* window) {
   display_ = display;
   descriptor_ = ConnectionNumber(display);
   const XLibrary* x = X();
+  if (x == nullptr) return;
+  // After SDL's video has put its own handler in place, which stays the one
+  // for every other error.
+  watched = {display, info.info.x11.window, x->SetErrorHandler(TakeError), false};
   XWindowAttributes attributes;
-  if (x == nullptr || x->GetWindowAttributes(display, info.info.x11.window, &attributes) == 0) {
-    return;
-  }
+  if (x->GetWindowAttributes(display, info.info.x11.window, &attributes) == 0) return;
   window_ = info.info.x11.window;
   visual_ = attributes.visual;
   depth_ = attributes.depth;
@@ -110,8 +136,22 @@ void DisplayConnection::Close() {
   FreeStore();
   if (context_ != nullptr) X()->FreeGC(static_cast<Display*>(display_), static_cast<GC>(context_));
   context_ = nullptr;
+}
+
+void DisplayConnection::Detach() {
+  auto* display = static_cast<Display*>(display_);
   display_ = nullptr;
   descriptor_ = -1;
+  if (display == nullptr || watched.display != display) return;
+  // The display's answers to the window's destruction, an error among them
+  // when it was gone already, come while the handler still takes them.
+  X()->Sync(display, False);
+  X()->SetErrorHandler(watched.previous);
+  watched = {};
+}
+
+bool DisplayConnection::WindowGone() const {
+  return display_ != nullptr && watched.display == display_ && watched.gone;
 }
 
 bool DisplayConnection::EventsQueued() const {

@@ -21,10 +21,20 @@ class DisplayConnection {
   ~DisplayConnection();
 
   // Takes the X connection the window was opened on; on another kind of
-  // display, Usable() stays false.
+  // display, Usable() stays false. From then on, the display's errors about
+  // the window are taken as a word that it is gone (WindowGone), not as the
+  // end of the program.
   void Open(const SdlLibrary& sdl, SDL_Window* window);
-  // Lets go of what Open and FollowSurface made, before the display closes.
+  // Lets go of what Open and FollowSurface made, before the window is
+  // destroyed.
   void Close();
+  // Once the window is destroyed, before the display closes: waits for the
+  // display's answers, errors about a window gone already among them, and
+  // gives its errors back to the handler they went to before Open.
+  void Detach();
+  // Whether another client destroyed the window (a window manager's kill,
+  // a session's end).
+  bool WindowGone() const;
 
   bool Usable() const { return descriptor_ >= 0; }
   // Whether the display's library holds events it has read from the

@@ -137,6 +137,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
 SdlWindow::~SdlWindow() {
   display_.Close();
   if (window_ != nullptr) sdl_->DestroyWindow(window_);
+  display_.Detach();
   if (sdl_ != nullptr) sdl_->QuitSubSystem(SDL_INIT_VIDEO);
   if (drawLog_ != nullptr) std::fclose(drawLog_);
 }
@@ -192,6 +193,8 @@ void SdlWindow::Wait(Micros deadline, bool wakeOnKey) {
   for (;;) {
     TakeEvents();
     DrawIfChanged();
+    // A window another client destroyed ends the game as a close does.
+    if (!closed_ && display_.WindowGone()) closed_ = breakPressed_ = true;
     if (closed_ || breakPressed_ || (wakeOnKey && !queued_.empty())) return;
     const Micros now = Now();
     if (now >= deadline) return;

@@ -163,6 +163,14 @@ case $case in
     "$closer" "$window"
     ends_with 255
     ;;
+  destroyed)
+    # Destroyed by another client, as by a window manager's kill or a
+    # session's end: it ends as a close does, without the display's error.
+    matches
+    xdotool windowclose "$window"
+    ends_with 255
+    grep -q "X Error" "$work/out" && fail "the display's error was printed"
+    ;;
   terminate)
     # Told to end, it ends by that signal, as in the terminal.
     matches
