@@ -79,7 +79,7 @@ const XLibrary* X() {
 
 // The window whose errors tell that another client destroyed it (a window
 // manager's kill, a session's end), on its display; the handler the
-// display's other errors go to; and whether one of them came.
+// display's other errors go to; and whether such an error came.
 struct WatchedWindow {
   Display* display = nullptr;
   Window window = 0;
@@ -132,26 +132,27 @@ void DisplayConnection::Open(const SdlLibrary& sdl, SDL_Window* window) {
 }
 
 void DisplayConnection::Close() {
+  auto* display = static_cast<Display*>(display_);
+  if (display == nullptr) return;
   FreeImage();
   FreeStore();
-  if (context_ != nullptr) X()->FreeGC(static_cast<Display*>(display_), static_cast<GC>(context_));
+  if (context_ != nullptr) X()->FreeGC(display, static_cast<GC>(context_));
   context_ = nullptr;
-}
-
-void DisplayConnection::Detach() {
-  auto* display = static_cast<Display*>(display_);
+  if (watched.display == display) {
+    // A question about the window, answered while the handler still takes
+    // its errors: a window gone while nothing was asked of it is found gone
+    // too.
+    XWindowAttributes attributes;
+    X()->GetWindowAttributes(display, watched.window, &attributes);
+    X()->SetErrorHandler(watched.previous);
+    watched.display = nullptr;
+  }
   display_ = nullptr;
   descriptor_ = -1;
-  if (display == nullptr || watched.display != display) return;
-  // The display's answers to the window's destruction, an error among them
-  // when it was gone already, come while the handler still takes them.
-  X()->Sync(display, False);
-  X()->SetErrorHandler(watched.previous);
-  watched = {};
 }
 
 bool DisplayConnection::WindowGone() const {
-  return display_ != nullptr && watched.display == display_ && watched.gone;
+  return watched.gone;
 }
 
 bool DisplayConnection::EventsQueued() const {

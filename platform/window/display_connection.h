@@ -25,15 +25,12 @@ class DisplayConnection {
   // the window are taken as a word that it is gone (WindowGone), not as the
   // end of the program.
   void Open(const SdlLibrary& sdl, SDL_Window* window);
-  // Lets go of what Open and FollowSurface made, before the window is
-  // destroyed.
+  // Lets go of what Open and FollowSurface made, before the display closes,
+  // and gives the display's errors back to the handler they went to before
+  // Open, once it has asked the display whether the window is still there.
   void Close();
-  // Once the window is destroyed, before the display closes: waits for the
-  // display's answers, errors about a window gone already among them, and
-  // gives its errors back to the handler they went to before Open.
-  void Detach();
   // Whether another client destroyed the window (a window manager's kill,
-  // a session's end).
+  // a session's end), as far as the display has told.
   bool WindowGone() const;
 
   bool Usable() const { return descriptor_ >= 0; }

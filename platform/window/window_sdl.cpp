@@ -135,11 +135,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
 }
 
 SdlWindow::~SdlWindow() {
-  display_.Close();
-  if (window_ != nullptr) sdl_->DestroyWindow(window_);
-  display_.Detach();
-  if (sdl_ != nullptr) sdl_->QuitSubSystem(SDL_INIT_VIDEO);
   if (drawLog_ != nullptr) std::fclose(drawLog_);
+  display_.Close();
+  // SDL's teardown of a window another client destroyed reads the window's
+  // state from requests the display refuses, may take it for mapped, and
+  // then waits for its unmapping forever: it is left to the end of the
+  // process, SDL's video with it.
+  if (display_.WindowGone()) return;
+  if (window_ != nullptr) sdl_->DestroyWindow(window_);
+  if (sdl_ != nullptr) sdl_->QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlWindow::Present(const Screen& screen) {
