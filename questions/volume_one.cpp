@@ -26,7 +26,7 @@ const QuestionVolume kVolumeOne = {{
     // 4
     {"Ambrose Keeling, who created \"Zarn\", had worked for twenty years as a",
      "______________ before he wrote for television",
-     {"court reporter", "court interpreter", "schoolteacher", "newspaper critic"},
+     {"court reporter", "court usher", "schoolteacher", "newspaper critic"},
      "His working title for the series was \"The Round\""},
     // 5
     {"In \"The Snapped Line\" the Linden drifts for ________ days, until Treloar",
@@ -204,7 +204,7 @@ const QuestionVolume kVolumeOne = {{
      {"\"The Bought Juror\"", "\"The Company Ledger\"", "\"Quenby's Seam\"", "\"Mott's Hour\""},
      "Mott is played by Lionel Gaskin"},
     // 40
-    {"What does Caster Treloar touch before she makes a cast",
+    {"What does Caster Treloar touch by custom before she makes a cast",
      "Hint: it is fixed in the bow of the ship.",
      {"The door of the Casting Loft", "The brass of the Reel", "The ship's bell", "The rail of the Casting Loft"},
      "She counts every one of her casts in a notebook"},
@@ -231,7 +231,7 @@ const QuestionVolume kVolumeOne = {{
     // 45
     {"With which words does the Clerk of the court close every ruling",
      "",
-     {"\"So it stands\"", "\"Entered in the Roll\"", "\"The Roll is closed\"", "\"The court has spoken\""},
+     {"\"So it stands\"", "\"Entered in the Roll\"", "\"The Roll is closed\"", "\"The court has ruled\""},
      "Apart from these words, he speaks at a hearing only to read back testimony"},
     // 46
     {"Complete the name of the episode:",
