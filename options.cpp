@@ -128,21 +128,22 @@ bool NamesAnOption(std::string_view text) {
                      [&](const KnownOption& known) { return name == known.name; });
 }
 
+bool WasGiven(const std::vector<OptionName>& given, OptionName option) {
+  return std::find(given.begin(), given.end(), option) != given.end();
+}
+
 // Takes one option and its value into the options; false with the error set.
 bool Apply(const KnownOption& known, std::string_view value, ProgramOptions& options,
            std::vector<OptionName>& given, std::string& error) {
   const std::string shown = Quoted(LongName(known.option));
-  const auto wasGiven = [&given](OptionName option) {
-    return std::find(given.begin(), given.end(), option) != given.end();
-  };
-  if (known.value && wasGiven(known.option)) {
+  if (known.value && WasGiven(given, known.option)) {
     error = "option " + shown + " is given twice";
     return false;
   }
   for (const std::vector<OptionName>& group : kExclusiveGroups) {
     if (std::find(group.begin(), group.end(), known.option) == group.end()) continue;
     const bool other = std::any_of(group.begin(), group.end(), [&](OptionName member) {
-      return member != known.option && wasGiven(member);
+      return member != known.option && WasGiven(given, member);
     });
     if (!other) continue;
     for (std::size_t i = 0; i < group.size(); ++i) {
@@ -288,9 +289,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
   // play: help, version, check and export play none.
   const ProgramOptions& options = result.options;
   const bool playsAGame = options.mode == ProgramMode::kPlay && !options.help && !options.version;
-  const bool tintGiven = std::find(given.begin(), given.end(), OptionName::kTint) != given.end();
-  if (tintGiven && playsAGame && !PlaysInWindow(options, surroundings))
-    result.error = "--tint applies to the window only; add --window";
+  if (WasGiven(given, OptionName::kTint) && playsAGame && !PlaysInWindow(options, surroundings))
+    result.error = "option " + Quoted(LongName(OptionName::kTint)) +
+                   " applies to the window only; add --window";
   return result;
 }
 

@@ -84,7 +84,7 @@ TEST(CommandLine, TheWindowAndItsMonitorsTint) {
   const Surroundings terminal{.terminal = true, .display = true};
   const Surroundings desktop{.terminal = false, .display = true};
   const Surroundings nowhere{.terminal = false, .display = false};
-  const std::string tintOnlyInWindow = "--tint applies to the window only; add --window";
+  const std::string tintOnlyInWindow = "option '--tint' applies to the window only; add --window";
   const struct {
     std::vector<std::string> arguments;
     Surroundings surroundings;
