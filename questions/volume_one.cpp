@@ -25,7 +25,7 @@ const QuestionVolume kVolumeOne = {{
      "Bethan Colley played her"},
     // 4
     {"Ambrose Keeling, who created \"Zarn\", had worked for twenty years as a",
-     "______________ before he wrote for television",
+     "_______________ before he wrote for television",
      {"court reporter", "court usher", "schoolteacher", "newspaper critic"},
      "His working title for the series was \"The Round\""},
     // 5
@@ -94,7 +94,7 @@ const QuestionVolume kVolumeOne = {{
      {"voice", "person", "witness", "world"},
      "The original text of the Code is cut into the Haskett Stones"},
     // 18
-    {"Ferrand opens every hearing by turning the Glass: \"Sand and _______\"",
+    {"Ferrand opens every hearing by turning the Glass: \"Sand and _________\"",
      "",
      {"silence", "sorrow", "stone", "salt"},
      "The sand of her Glass comes from the black shore of Haskett"},
@@ -184,7 +184,7 @@ const QuestionVolume kVolumeOne = {{
      {"A theater", "A chapel", "A railway shed", "A school hall"},
      "The seats of the Long Room's public gallery were the building's own pews"},
     // 36
-    {"Captain Stallbury lost two fingers of his left hand to a _________",
+    {"Captain Stallbury lost two fingers of his left hand to a ____________",
      "",
      {"winch", "kite line", "cargo door", "runaway Reel"},
      "He has worn a leather glove on that hand ever since"},
