@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -65,7 +68,7 @@ TEST(ProgramSignals, EverySignalThatWouldEndTheProgramHasARole) {
 TEST(TerminalSignals, HandlersNoteEachSignalAndWakeTheWait) {
   std::string error;
   ASSERT_TRUE(InstallSignalHandlers(error)) << error;
-  SetEndingGrace(60'000'000);
+  SetSignalGrace(60'000'000);
   TakeNotedSignals();
 
   raise(SIGINT);
@@ -93,7 +96,7 @@ TEST(TerminalSignals, HandlersNoteEachSignalAndWakeTheWait) {
   EXPECT_EQ(TakeNotedSignals().ending, SIGUSR1);
 
   RemoveSignalHandlers();
-  SetEndingGrace(kEndingGrace);
+  SetSignalGrace(kSignalGrace);
 }
 
 // A terminal that takes no more output holds the program in a write: after
@@ -109,7 +112,7 @@ TEST(TerminalSignalsDeathTest, AStalledTerminalIsRestoredAndTheProgramEndsByTheS
       {
         std::string error;
         if (!InstallSignalHandlers(error)) _exit(1);
-        SetEndingGrace(1000);
+        SetSignalGrace(1000);
         termios raw = shellModes;
         cfmakeraw(&raw);
         tcsetattr(slave, TCSANOW, &raw);
@@ -135,6 +138,62 @@ TEST(TerminalSignalsDeathTest, AStalledTerminalIsRestoredAndTheProgramEndsByTheS
   EXPECT_EQ(after.c_iflag, shellModes.c_iflag);
   EXPECT_EQ(after.c_oflag, shellModes.c_oflag);
   EXPECT_EQ(fcntl(slave, F_GETFL) & O_NONBLOCK, 0);
+  close(master);
+  close(slave);
+}
+
+// A stop held up as long by such a write: after the grace the handlers put
+// the terminal back and stop the job; once it goes on, the write is broken
+// off and the program knows to drop its output until it takes the terminal
+// again.
+TEST(TerminalSignals, AStalledTerminalIsRestoredAndTheJobStops) {
+  int master = -1;
+  int slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  termios shellModes{};
+  tcgetattr(slave, &shellModes);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // A job of its own, so that the stop stops this process alone.
+    setpgid(0, 0);
+    std::string error;
+    if (!InstallSignalHandlers(error)) _exit(1);
+    SetSignalGrace(1000);
+    termios raw = shellModes;
+    cfmakeraw(&raw);
+    tcsetattr(slave, TCSANOW, &raw);
+    TakeTerminal(slave, shellModes, "RESTORE");
+    const std::string frame(4096, 'x');
+    fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
+    while (write(slave, frame.data(), frame.size()) > 0) {
+    }
+    fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) & ~O_NONBLOCK);
+    raise(SIGTSTP);
+    while (!TerminalGivenBack())
+      [[maybe_unused]] ssize_t written = write(slave, frame.data(), frame.size());
+    const NotedSignals noted = TakeNotedSignals();
+    RetakeTerminal();
+    _exit(noted.resume && !noted.stop && !TerminalGivenBack() ? 0 : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  ASSERT_TRUE(WIFSTOPPED(status)) << "status " << status;
+  EXPECT_EQ(WSTOPSIG(status), SIGTSTP);
+  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+  std::string shown;
+  char bytes[65536];
+  for (ssize_t got; (got = read(master, bytes, sizeof bytes)) > 0;) shown.append(bytes, got);
+  EXPECT_TRUE(shown.ends_with("RESTORE"))
+      << shown.substr(std::max<std::size_t>(shown.size(), 20) - 20);
+  termios whileStopped{};
+  tcgetattr(slave, &whileStopped);
+  EXPECT_EQ(whileStopped.c_lflag, shellModes.c_lflag);
+  EXPECT_EQ(whileStopped.c_iflag, shellModes.c_iflag);
+  EXPECT_EQ(whileStopped.c_oflag, shellModes.c_oflag);
+  kill(child, SIGCONT);
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   close(master);
   close(slave);
 }

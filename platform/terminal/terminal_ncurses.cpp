@@ -119,10 +119,11 @@ std::string LocaleBytes(char32_t character) {
 }
 
 // Sends all of the bytes. Signals that come meanwhile are noted and the
-// write goes on; one that ends the program ends it within its grace even if
-// the terminal never takes the rest.
+// write goes on; one that ends or stops the program does so within its
+// grace even if the terminal never takes the rest, and a stop made so drops
+// the rest.
 void WriteAll(std::string_view bytes) {
-  while (!bytes.empty()) {
+  while (!bytes.empty() && !TerminalGivenBack()) {
     const ssize_t got = write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (got > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(got));
@@ -416,7 +417,11 @@ void CursesTerminal::DecodeInput() {
         break;
     }
   }
-  if (suspend) Suspend();
+  if (suspend) {
+    // The stop that a SIGTSTP would have brought, with its grace.
+    StopWithinGrace();
+    Suspend();
+  }
 }
 
 void CursesTerminal::HandleSignals(bool woken) {
@@ -428,23 +433,20 @@ void CursesTerminal::HandleSignals(bool woken) {
   if (noted.resize) FollowSize();
 }
 
-// Ctrl-Z: the terminal goes back to the shell as it was, the whole job stops
-// as the terminal's own suspend key would stop it, and the SIGCONT that
-// brings the job back brings the screen back.
+// Ctrl-Z or SIGTSTP, its grace started: the terminal goes back to the shell
+// as it was, the whole job stops as the terminal's own suspend key would
+// stop it, and the SIGCONT that brings the job back brings the screen back.
 void CursesTerminal::Suspend() {
   LeaveScreen();
-  struct sigaction stop {};
-  struct sigaction ours {};
-  stop.sa_handler = SIG_DFL;
-  sigemptyset(&stop.sa_mask);
-  sigaction(SIGTSTP, &stop, &ours);
-  kill(0, SIGTSTP);
-  sigaction(SIGTSTP, &ours, nullptr);
+  StopJob();
 }
 
 void CursesTerminal::Resume() {
   // After a stop from outside, or one by the shell's own hand, the shell may
-  // have put its own modes back.
+  // have put its own modes back. The terminal is the game's again before
+  // its modes are, so that a program that dies between the two still puts
+  // the shell's back.
+  RetakeTerminal();
   TakeModes();
   EnterScreen();
   FollowSize();

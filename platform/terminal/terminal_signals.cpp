@@ -26,11 +26,14 @@ volatile sig_atomic_t stopSignal = 0;
 volatile sig_atomic_t continueSignal = 0;
 volatile sig_atomic_t resizeSignal = 0;
 
-volatile sig_atomic_t graceStarted = 0;
+// The grace's timer runs for an ending or, while none has come, for a stop.
+volatile sig_atomic_t endingAfterGrace = 0;
 volatile sig_atomic_t exitCodeAfterGrace = 0;
-Micros grace = kEndingGrace;
+volatile sig_atomic_t stopAfterGrace = 0;
+Micros grace = kSignalGrace;
 
 volatile sig_atomic_t terminalTaken = 0;
+volatile sig_atomic_t terminalGivenBack = 0;
 int terminalDescriptor = -1;
 termios terminalModes;
 // Starts with CAN, which ends any control sequence that a discarded frame
@@ -45,6 +48,7 @@ struct Handled {
 };
 std::vector<Handled> handled;
 std::array<signed char, NSIG> roleOf{};  // SignalRole + 1, 0 for none
+sigset_t sentSignals;                    // the handled signals but the faults
 bool installed = false;
 
 // Writes what it can without waiting: true when all of it went.
@@ -87,20 +91,30 @@ void RestoreTerminalNow() {
   _exit(128 + signalNumber);
 }
 
-void StartGrace(int exitCode) {
-  if (graceStarted) return;
-  graceStarted = 1;
-  exitCodeAfterGrace = exitCode;
+void StartTimer() {
   itimerval timer{};
   timer.it_value = {static_cast<time_t>(grace / 1'000'000),
                     static_cast<suseconds_t>(grace % 1'000'000)};
   setitimer(ITIMER_REAL, &timer, nullptr);
 }
 
-void StopGrace() {
-  graceStarted = 0;
+void StopTimer() {
   itimerval none{};
   setitimer(ITIMER_REAL, &none, nullptr);
+}
+
+// An ending gets its whole grace, even where a stop's grace was running.
+void StartGrace(int exitCode) {
+  if (endingAfterGrace) return;
+  exitCodeAfterGrace = exitCode;
+  endingAfterGrace = 1;
+  StartTimer();
+}
+
+void StartStopGrace() {
+  if (endingAfterGrace || stopAfterGrace) return;
+  stopAfterGrace = 1;
+  StartTimer();
 }
 
 void ForgetNotes() {
@@ -115,14 +129,47 @@ void Wake() {
   [[maybe_unused]] ssize_t written = write(wakePipe[1], &wake, 1);
 }
 
+// Safe in a handler. The job stops as the terminal's suspend key would stop
+// it, and its continuing is noted as a SIGCONT is: a process group that no
+// shell controls ignores the stop and goes on at once.
+void StopTheJob() {
+  struct sigaction stop {};
+  struct sigaction ours {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &ours);
+  kill(0, SIGTSTP);
+  sigaction(SIGTSTP, &ours, nullptr);
+  continueSignal = 1;
+  Wake();
+}
+
+// The stop's grace ran out while the program was held, by a write to a
+// terminal that no longer reads: the handler puts the terminal back and
+// stops the job itself. The timer's signal breaks that write off, and the
+// program drops the rest of it and what it writes until it takes the
+// terminal again.
+void StopAfterGrace() {
+  stopAfterGrace = 0;
+  stopSignal = 0;  // made here: the input wait is not to make it again
+  RestoreTerminalNow();
+  terminalGivenBack = 1;
+  StopTheJob();
+}
+
 void OnSignal(int signalNumber, siginfo_t* info, void*) {
   const int savedErrno = errno;
   // The grace's own timer comes from the kernel; a SIGALRM sent by someone
   // asks the program to end like any other.
-  if (signalNumber == SIGALRM && graceStarted && info != nullptr && info->si_code == SI_KERNEL) {
-    RestoreTerminalNow();
-    if (endingSignal != 0) DieNow(endingSignal);
-    _exit(exitCodeAfterGrace);
+  if (signalNumber == SIGALRM && info != nullptr && info->si_code == SI_KERNEL) {
+    if (endingAfterGrace) {
+      RestoreTerminalNow();
+      if (endingSignal != 0) DieNow(endingSignal);
+      _exit(exitCodeAfterGrace);
+    }
+    if (stopAfterGrace) StopAfterGrace();
+    errno = savedErrno;
+    return;
   }
   switch (static_cast<SignalRole>(roleOf[signalNumber] - 1)) {
     case SignalRole::kBreak:
@@ -131,6 +178,7 @@ void OnSignal(int signalNumber, siginfo_t* info, void*) {
       break;
     case SignalRole::kSuspend:
       stopSignal = 1;
+      StartStopGrace();
       break;
     case SignalRole::kContinue:
       continueSignal = 1;
@@ -173,9 +221,11 @@ bool InstallSignalHandlers(std::string& error) {
   }
   installed = true;
   handled.clear();
+  sigemptyset(&sentSignals);
   for (const SignalUse& use : ProgramSignals()) {
     handled.push_back({use.number, use.role, {}});
     roleOf[use.number] = static_cast<signed char>(static_cast<int>(use.role) + 1);
+    if (use.role != SignalRole::kFault) sigaddset(&sentSignals, use.number);
   }
   for (Handled& entry : handled) {
     struct sigaction action {};
@@ -183,6 +233,9 @@ bool InstallSignalHandlers(std::string& error) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_SIGINFO | SA_RESTART;
     if (entry.role == SignalRole::kFault) action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    // The grace's timer breaks off the write it comes in, rather than
+    // taking it up again after a stop made there.
+    if (entry.number == SIGALRM) action.sa_flags = SA_SIGINFO;
     sigaction(entry.number, &action, &entry.previous);
   }
   return true;
@@ -191,8 +244,10 @@ bool InstallSignalHandlers(std::string& error) {
 void RemoveSignalHandlers() {
   if (!installed) return;
   installed = false;
-  StopGrace();
+  StopTimer();
   for (const Handled& entry : handled) sigaction(entry.number, &entry.previous, nullptr);
+  endingAfterGrace = 0;
+  stopAfterGrace = 0;
   endingSignal = 0;
   ForgetNotes();
 }
@@ -218,6 +273,7 @@ NotedSignals TakeNotedSignals(bool woken) {
 
 void TakeTerminal(int descriptor, const termios& modes, std::string_view restore) {
   terminalTaken = 0;
+  terminalGivenBack = 0;
   terminalDescriptor = descriptor;
   terminalModes = modes;
   restoreLength = std::min(restore.size(), sizeof restoreBytes - 1);
@@ -225,14 +281,41 @@ void TakeTerminal(int descriptor, const termios& modes, std::string_view restore
   terminalTaken = 1;
 }
 
+void RetakeTerminal() {
+  if (!terminalGivenBack) return;
+  terminalGivenBack = 0;
+  terminalTaken = 1;
+}
+
 void ReleaseTerminal() {
   terminalTaken = 0;
+  terminalGivenBack = 0;
+}
+
+bool TerminalGivenBack() {
+  return terminalGivenBack != 0;
 }
 
 void EndWithinGrace(int exitCode) {
   StartGrace(exitCode);
 }
 
-void SetEndingGrace(Micros newGrace) {
+void StopWithinGrace() {
+  StartStopGrace();
+}
+
+void StopJob() {
+  // Neither the grace's timer nor an ending comes between the look at the
+  // stop and the timer's end.
+  sigset_t before;
+  sigprocmask(SIG_BLOCK, &sentSignals, &before);
+  const bool due = stopAfterGrace && !endingAfterGrace;
+  stopAfterGrace = 0;
+  if (!endingAfterGrace) StopTimer();
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (due) StopTheJob();
+}
+
+void SetSignalGrace(Micros newGrace) {
   grace = newGrace;
 }

@@ -127,6 +127,10 @@ wait_for() {
   done
 }
 
+# The terminal's modes as stty -a gives them, the window's size aside: the
+# one setting a resize may change.
+modes_of() { sed 's/rows [0-9]*; columns [0-9]*;//' "$@"; }
+
 # Waits for the game to end with that exit status and checks that the
 # terminal is as it was before.
 expect_status() {
@@ -134,9 +138,8 @@ expect_status() {
   local status
   status=$(cat "$work/status")
   [[ $status == "$1" ]] || fail "exit status $status, expected $1"
-  # The window's size is the one setting a resize may change.
-  diff <(sed 's/rows [0-9]*; columns [0-9]*;//' "$work/stty-before") \
-    <(sed 's/rows [0-9]*; columns [0-9]*;//' "$work/stty-after") || fail "stty -a differs after the end"
+  diff <(modes_of "$work/stty-before") <(modes_of "$work/stty-after") ||
+    fail "stty -a differs after the end"
   [[ $(t display -p -t game '#{cursor_flag}') == 1 ]] || fail "the cursor is hidden after the end"
 }
 
@@ -334,12 +337,12 @@ case_suspend() {
   expect_status 255
 }
 
-# A terminal that stops reading (its server stopped) leaves the game in a
-# write; SIGTERM ends it all the same, soon, and the terminal is put back.
-case_stalled() {
-  start_game 80 25
-  play_to_ordering
-  local pid server waited started
+# stall_in_write: the terminal stops reading (its server is stopped) and
+# the game is left waiting in a write. Each resize redraws the whole screen,
+# until the terminal's buffer is full and the game waits in write (1 on
+# x86-64, 64 on arm64). The server stays stopped; skips the case where
+# /proc/PID/syscall cannot show the wait.
+stall_in_write() {
   pid=$(cat "$work/pid")
   server=$(t display -p -t game '#{pid}')
   if ! cut -d' ' -f1 "/proc/$pid/syscall" >/dev/null 2>&1; then
@@ -347,8 +350,6 @@ case_stalled() {
     exit 77
   fi
   kill -STOP "$server"
-  # Each resize redraws the whole screen, until the terminal's buffer is
-  # full and the game waits in write (1 on x86-64, 64 on arm64).
   in_write() { [[ $(cut -d' ' -f1 "/proc/$pid/syscall" 2>/dev/null) == @(1|64) ]]; }
   for _ in $(seq 1 100); do
     kill -WINCH "$pid"
@@ -359,9 +360,20 @@ case_stalled() {
     kill -CONT "$server"
     fail "the game never waited in a write"
   }
+}
+
+process_state() { awk '{print $3}' "/proc/$1/stat" 2>/dev/null; }
+
+# A terminal that stops reading leaves the game in a write; SIGTERM ends it
+# all the same, soon, and the terminal is put back.
+case_stalled() {
+  start_game 80 25
+  play_to_ordering
+  local pid server waited started
+  stall_in_write
   started=$(now_ms)
   kill -TERM "$pid"
-  while [[ -e /proc/$pid && $(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null) != Z ]]; do
+  while [[ -e /proc/$pid && $(process_state "$pid") != Z ]]; do
     (($(now_ms) - started < 5000)) || break
     sleep 0.01
   done
@@ -371,6 +383,48 @@ case_stalled() {
   ((waited < 3000)) || fail "still running ${waited} ms after SIGTERM"
   expect_status 143
   [[ $(t display -p -t game '#{alternate_on}') == 0 ]] || fail "still on the alternate screen"
+}
+
+# A SIGTSTP stops the game soon even while a terminal that stops reading
+# holds it in a write: the terminal gets the shell's modes back first, and
+# fg brings the whole screen back, the game going on.
+case_stalled_suspend() {
+  start_shell 80 25
+  run_in_shell
+  play_to_ordering
+  local pid server shell waited started before tty modes
+  before=$(screen_with_colours)
+  tty=$(t display -p -t game '#{pane_tty}')
+  shell=$(t display -p -t game '#{pane_pid}')
+  stall_in_write
+  # A shell puts its own modes back when its job stops: held, it leaves the
+  # game alone to put the shell's back.
+  kill -STOP "$shell"
+  started=$(now_ms)
+  kill -TSTP "$pid"
+  until [[ $(process_state "$pid") == T ]]; do
+    (($(now_ms) - started < 5000)) || break
+    sleep 0.01
+  done
+  waited=$(($(now_ms) - started))
+  modes=$(stty -F "$tty" -a)
+  kill -CONT "$shell" "$server"
+  echo "the stalled game stopped ${waited} ms after SIGTSTP"
+  ((waited < 3000)) || fail "still running ${waited} ms after SIGTSTP"
+  modes_of <<<"$modes" | diff <(modes_of "$work/stty-before") - ||
+    fail "the stopped game left the terminal in its own modes"
+  wait_for "the shell after the stall's SIGTSTP" stopped_at_shell 1
+  keys fg Enter
+  wait_for "the ordering screen again after fg" text_at 33 25 " PRESS ANY KEY. "
+  [[ $(screen_with_colours) == "$before" ]] || fail "the screen came back different after fg"
+  press x "the board" text_at 2 10 "Which answer do you choose:"
+  keys C-c
+  expect_status 255
+  # The rest of the write that the stop broke off never reached the shell's
+  # screen: the last screen comes right below the line of the job that fg
+  # brought back.
+  t capture-pane -p -J -S - -t game | sed -n '/^\$ fg$/{n;n;p;q}' | grep -q '^╒' ||
+    fail "more than the last screen after fg"
 }
 
 # A terminal that reports no size: LINES and COLUMNS give it, however
@@ -508,6 +562,7 @@ case "$case_name" in
   break-signal) case_break_signal ;;
   suspend) case_suspend ;;
   stalled) case_stalled ;;
+  stalled-suspend) case_stalled_suspend ;;
   unknown-size) case_unknown_size ;;
   no-flash) case_no_flash ;;
   terminal-modes) case_terminal_modes ;;
