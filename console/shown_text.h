@@ -19,9 +19,10 @@ bool IsHiddenCharacter(char32_t codePoint);
 // whole character within them and ends in "...".
 std::string ShownText(std::string_view text, std::size_t maxBytes = std::string_view::npos);
 
-// A command-line argument (an option or its value) as a message shows it: a
-// command line may hold anything, megabytes included, so a long one is cut
-// as ShownText cuts it, short enough for a message of a line or so.
+// A command-line argument (an option or its value), or a value from the
+// environment (TERM, DISPLAY), as a message shows it: either may hold
+// anything, megabytes included, so a long one is cut as ShownText cuts it,
+// short enough for a message of a line or so.
 std::string ShownArgument(std::string_view text);
 
 // A file's name as a message shows it: whole up to two lines or so, which

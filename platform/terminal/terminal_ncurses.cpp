@@ -160,14 +160,14 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(std::string& error,
   std::setlocale(LC_ALL, "");
   int setupError = 0;
   if (setupterm(termName, STDOUT_FILENO, &setupError) != OK) {
-    error = "zarn-trivia needs a terminal type it knows, and TERM=" + ShownText(termName, 40) +
+    error = "zarn-trivia needs a terminal type it knows, and TERM=" + ShownArgument(termName) +
             " is not one";
     return nullptr;
   }
   if (Capability("cup") == nullptr) {
     del_curterm(cur_term);
     error = "zarn-trivia needs a terminal that can place its cursor, and TERM=" +
-            ShownText(termName, 40) + " cannot";
+            ShownArgument(termName) + " cannot";
     return nullptr;
   }
   termios shellModes{};

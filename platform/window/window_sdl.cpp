@@ -40,7 +40,7 @@ std::string NoDisplayMessage() {
                                                             : nullptr;
   if (display == nullptr)
     return "zarn-trivia cannot open its window: no display (DISPLAY is not set)";
-  return "zarn-trivia cannot open its window: the display '" + ShownText(display, 60) +
+  return "zarn-trivia cannot open its window: the display '" + ShownArgument(display) +
          "' does not answer";
 }
 
