@@ -4,7 +4,9 @@
 #include <bitset>
 #include <cstdint>
 
-// The fields' initial values are the start values InitGame gives them.
+// The fields' initial values are the start values InitGame gives them, except
+// currentQuestion and chosenAnswer, which InitGame leaves as they were (each
+// is set before its first use).
 struct GameState {
   std::int16_t credits = 3;
   std::int16_t points = 0;
