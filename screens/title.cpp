@@ -21,10 +21,6 @@ constexpr int kPromptToneHz = 400;
 constexpr int kPromptToneMs = 99;
 constexpr int kFramePauseMs = 90;
 
-// Where the key prompt stands on the bottom row, on the title and under the
-// instructions alike.
-constexpr int kKeyPromptColumn = 32;
-
 constexpr int kTitleBoxWidth = 24;
 
 constexpr std::array<char, kTitleBoxWidth> Bar(char halfBlock) {

@@ -58,7 +58,7 @@ Screen TitleAtItsPrompt(std::uint32_t seed) {
   Screen title;
   bool shown = false;
   run.keys().RespondWith([&](ScriptedKeyboard& keys, Micros nowMs) {
-    if (!shown && ConsoleScreen().At(32, kScreenRows).character != ' ') {
+    if (!shown && ConsoleScreen().At(kKeyPromptColumn, kScreenRows).character != ' ') {
       title = ConsoleScreen();
       shown = true;
       keys.Type(nowMs, "x");
