@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -51,39 +50,29 @@ struct SdlAudio {
   // The latest change: the tone it asks for (0 for a stop) and its stamp.
   int lastHz = 0;
   Micros lastChangeAt = std::numeric_limits<Micros>::min();
-  // The stamp of the tone that resumed the device, until the first buffer.
+  // The stamp of the tone that resumed the device, until the first buffer:
+  // the device's wake is measured from it.
   std::optional<Micros> resumedBy;
   SdlSpeaker::Wakes wakes;
 };
 
 namespace {
 
-constexpr Micros kBufferTime =
-    Micros{SdlSpeaker::kBufferFrames} * 1'000'000 / SdlSpeaker::kSampleRate;
-
 void FillFromStream(void* userdata, Uint8* bytes, int length) {
   auto& audio = *static_cast<SdlAudio*>(userdata);
   const std::span<std::int16_t> samples(reinterpret_cast<std::int16_t*>(bytes),
                                         static_cast<std::size_t>(length) / sizeof(std::int16_t));
   const Micros clock = SteadyNow();
-  Micros now = clock;
   SDL_AudioDeviceID toPause = 0;
   {
     const std::lock_guard lock(audio.mutex);
-    // A fresh stream starts its first buffer the usual latency before `now`.
-    // Should the device answer the resume late, the buffer starts no later
-    // than the resuming tone, which so comes late rather than cut short.
     if (audio.resumedBy) {
       ++audio.wakes.count;
       audio.wakes.lastTime = clock - *audio.resumedBy;
-      now = std::min(now, *audio.resumedBy + ToneStream::kGuard + kBufferTime);
     }
     audio.resumedBy.reset();
-    audio.stream.Fill(now, samples);
-    const Micros bufferStart = now - audio.stream.Lag();
-    const bool silent = audio.lastHz == 0 && audio.lastChangeAt <= bufferStart &&
-                        std::all_of(samples.begin(), samples.end(),
-                                    [](std::int16_t sample) { return sample == 0; });
+    audio.stream.Fill(clock, samples);
+    const bool silent = audio.lastHz == 0 && audio.stream.QuietSince(audio.lastChangeAt);
     if (silent && !audio.paused && audio.device != 0) {
       audio.paused = true;
       audio.pausedAt = clock;
@@ -320,6 +309,7 @@ void SdlSpeaker::StartTone(int hz, Micros at) {
     if (audio_->state == State::kUnavailable) return;
     if (Silent(*audio_)) {
       audio_->stream = ToneStream(kSampleRate, audio_->level);
+      audio_->stream.StartBy(at);
       audio_->resumedBy = at;
       audio_->paused = false;
       toResume = audio_->device;

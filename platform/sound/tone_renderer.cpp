@@ -100,6 +100,8 @@ std::int16_t ToneRenderer::NextSample() {
 void ToneStream::Fill(Micros now, std::span<std::int16_t> out) {
   const int rate = renderer_.SampleRate();
   const auto size = static_cast<std::int64_t>(out.size());
+  if (startBy_) now = std::min(now, *startBy_ + kGuard + size * 1'000'000 / rate);
+  startBy_.reset();
   // The latest origin for which every change this buffer covers is made.
   const Micros latestOrigin = now - kGuard - (rendered_ + size) * 1'000'000 / rate;
   safeOrigin_ = started_ ? std::min(latestOrigin, safeOrigin_ + (now - lastFill_) / kCreepDivisor)
@@ -117,4 +119,7 @@ void ToneStream::Fill(Micros now, std::span<std::int16_t> out) {
   renderer_.Render(start, out);
   rendered_ += size;
   lag_ = now - start;
+  lastBufferStart_ = start;
+  lastBufferSilent_ =
+      std::all_of(out.begin(), out.end(), [](std::int16_t sample) { return sample == 0; });
 }

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 
 #include "platform/platform.h"
@@ -90,8 +91,22 @@ class ToneStream {
   void StartTone(int hz, Micros at) { renderer_.StartTone(hz, at); }
   void StopTone(Micros at) { renderer_.StopTone(at); }
 
+  // A fresh stream's first buffer starts the usual latency before the `now`
+  // it is filled at. Should the device ask for it late (a device slow to
+  // resume, a page's output still loading), the next buffer starts no later
+  // than `at`, the change that asked for the device, which so comes late
+  // rather than cut short.
+  void StartBy(Micros at) { startBy_ = at; }
+
   // Fills the buffer the device asks for at program time `now`.
   void Fill(Micros now, std::span<std::int16_t> out);
+
+  // Whether the last buffer was all silence and started no earlier than
+  // `stoppedAt`: when the speaker's last change is a stop made then, nothing
+  // sounds any more, and the device may pause.
+  bool QuietSince(Micros stoppedAt) const {
+    return lastBufferSilent_ && stoppedAt <= lastBufferStart_;
+  }
 
   // How far the program clock was ahead of the last buffer's first sample
   // when that buffer was filled: the latency before the device's own.
@@ -106,5 +121,8 @@ class ToneStream {
   std::int64_t rendered_ = 0;
   Micros lastFill_ = 0;
   Micros safeOrigin_ = 0;  // the latest origin found safe, creeping forward
+  std::optional<Micros> startBy_;
   Micros lag_ = 0;
+  Micros lastBufferStart_ = 0;
+  bool lastBufferSilent_ = true;
 };

@@ -39,8 +39,6 @@ class PageAudio {
   int sampleRate_ = 0;
   std::optional<ToneStream> stream_;
   bool paused_ = false;
-  // The time the next buffer must start by, after an opening or a resume.
-  std::optional<Micros> startBy_;
   int lastHz_ = 0;
   Micros lastChangeAt_ = 0;
   std::vector<std::int16_t> samples_;
