@@ -113,7 +113,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
   // The window's own surface, drawn by the program and shown as it is:
   // crisp, exact pixels, and a change of one cell sends that cell alone.
   sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (window->window_ != nullptr) window->display_.Open(*sdl, window->window_);
+  if (window->window_ != nullptr) window->connection_.Open(*sdl, window->window_);
   if (window->window_ == nullptr || !window->FollowSurface()) {
     error = std::string("zarn-trivia cannot open its window: ") + sdl->GetError();
     return nullptr;
@@ -136,12 +136,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::
 
 SdlWindow::~SdlWindow() {
   if (drawLog_ != nullptr) std::fclose(drawLog_);
-  display_.Close();
+  connection_.Close();
   // SDL's teardown of a window another client destroyed reads the window's
   // state from requests the display refuses, may take it for mapped, and
   // then waits for its unmapping forever: it is left to the end of the
   // process, SDL's video with it.
-  if (display_.WindowGone()) return;
+  if (connection_.WindowGone()) return;
   if (window_ != nullptr) sdl_->DestroyWindow(window_);
   if (sdl_ != nullptr) sdl_->QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -198,7 +198,7 @@ void SdlWindow::Wait(Micros deadline, bool wakeOnKey) {
     TakeEvents();
     DrawIfChanged();
     // A window another client destroyed ends the game as a close does.
-    if (!closed_ && display_.WindowGone()) closed_ = breakPressed_ = true;
+    if (!closed_ && connection_.WindowGone()) closed_ = breakPressed_ = true;
     if (closed_ || breakPressed_ || (wakeOnKey && !queued_.empty())) return;
     const Micros now = Now();
     if (now >= deadline) return;
@@ -208,12 +208,12 @@ void SdlWindow::Wait(Micros deadline, bool wakeOnKey) {
 }
 
 void SdlWindow::TakeEvents() {
-  if (display_.Usable() && !eventsMayWait_ && !display_.EventsQueued()) {
+  if (connection_.Usable() && !eventsMayWait_ && !connection_.EventsQueued()) {
     // As in the terminal, a look made a moment ago stands (a poll right
     // after a pause, or after a draw whose send read the connection dry).
     if (Now() - lastLookAt_ < kFreshLook) return;
     const timespec none{};
-    const bool input = display_.AwaitInput(&none);
+    const bool input = connection_.AwaitInput(&none);
     lastLookAt_ = Now();
     if (!input) return;
   }
@@ -226,14 +226,14 @@ void SdlWindow::TakeEvents() {
 }
 
 void SdlWindow::AwaitEvents(Micros timeout) {
-  if (display_.Usable()) {
+  if (connection_.Usable()) {
     // Events that a draw's reply brought along wait in the library's queue,
     // not on the connection. A signal's event is made when the events are
     // next taken.
     const timespec wait{static_cast<time_t>(timeout / 1'000'000),
                         static_cast<long>(timeout % 1'000'000) * 1000};
-    if (eventsMayWait_ || display_.EventsQueued() ||
-        display_.AwaitInput(timeout == kForever ? nullptr : &wait)) {
+    if (eventsMayWait_ || connection_.EventsQueued() ||
+        connection_.AwaitInput(timeout == kForever ? nullptr : &wait)) {
       eventsMayWait_ = true;
     } else {
       lastLookAt_ = Now();
@@ -318,7 +318,7 @@ void SdlWindow::Draw() {
     // Where the display fills the parts of one colour, their pixels are
     // neither rendered nor sent (the image's are drawn anew whole when it
     // is sent whole).
-    const bool fills = display_.CanSend();
+    const bool fills = connection_.CanSend();
     CollectBorder(fills);
     CollectChangedCells(phases, fills);
   }
@@ -424,7 +424,7 @@ void SdlWindow::FinishDraw(Micros now, BlinkPhases phases, bool whole) {
   if (!settings_.framePath.empty()) {
     // The frame is what the window shows once it is written: the display
     // has drawn it by then.
-    display_.AwaitDrawn();
+    connection_.AwaitDrawn();
     WriteFrame(now);
   }
   if (drawLog_ != nullptr) LogDraw(now, whole);
@@ -462,7 +462,7 @@ bool SdlWindow::FollowSurface() {
   surface_ = sdl_->GetWindowSurface(window_);
   eventsMayWait_ = true;
   if (surface_ == nullptr) return false;
-  display_.FollowSurface(*surface_);
+  connection_.FollowSurface(*surface_);
   area_ = ImageArea(surface_->w, surface_->h);
   const auto map = [](int shown, int image, std::vector<int>& imageAt, std::vector<int>& firstOf) {
     imageAt.resize(std::max(shown, 0));
@@ -491,8 +491,8 @@ bool SdlWindow::FollowSurface() {
     slotSize_.y = std::max(slotSize_.y, firstRowOf_[y + kCellHeight] - firstRowOf_[y]);
   }
   cellSlots_.Clear();
-  storeMade_ = display_.CanSend() &&
-               display_.MakeStore(kCellSlotsAcross * slotSize_.x, kCellSlotsDown * slotSize_.y);
+  storeMade_ = connection_.CanSend() &&
+               connection_.MakeStore(kCellSlotsAcross * slotSize_.x, kCellSlotsDown * slotSize_.y);
   // Whole pixels of 32 bits, whatever the surface's own width.
   scaledRow_.resize(static_cast<std::size_t>(area_.w) * 4);
   return true;
@@ -507,7 +507,7 @@ void SdlWindow::Show(bool whole) {
   // The display fills the parts of one colour itself: their pixels are
   // neither written to the surface nor sent (every send of pixels writes
   // its own first).
-  const bool fills = !whole && display_.CanSend();
+  const bool fills = !whole && connection_.CanSend();
   auto* base = static_cast<std::uint8_t*>(surface_->pixels);
   sent_.clear();
   filled_.clear();
@@ -565,10 +565,10 @@ void SdlWindow::Show(bool whole) {
     lastLookAt_ = Now();
     return;
   }
-  for (const auto& [part, pixel] : filled_) display_.Fill(part, pixel);
+  for (const auto& [part, pixel] : filled_) connection_.Fill(part, pixel);
   for (const Copy& copy : copied_) {
-    if (copy.keep) display_.Keep(copy.shown, copy.slot);
-    display_.CopyKept(copy.slot, copy.shown);
+    if (copy.keep) connection_.Keep(copy.shown, copy.slot);
+    connection_.CopyKept(copy.slot, copy.shown);
   }
   // A few cells go in the requests themselves, with no wait for the
   // display's reply (a second wake-up); more go through SDL, whose shared
@@ -578,11 +578,11 @@ void SdlWindow::Show(bool whole) {
   for (const SDL_Rect& part : sent_) {
     bytes += static_cast<std::size_t>(part.w) * part.h * bytesPerPixel;
   }
-  if (!sent_.empty() && (bytes > kMostBytesSentInRequests || !display_.CanSend())) {
+  if (!sent_.empty() && (bytes > kMostBytesSentInRequests || !connection_.CanSend())) {
     sdl_->UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
   } else if (!sent_.empty() || !filled_.empty() || !copied_.empty()) {
-    for (const SDL_Rect& part : sent_) display_.Put(part);
-    if (display_.Flush()) eventsMayWait_ = true;
+    for (const SDL_Rect& part : sent_) connection_.Put(part);
+    if (connection_.Flush()) eventsMayWait_ = true;
   } else {
     return;
   }

@@ -177,7 +177,7 @@ class SdlWindow : public Display, public Keyboard, public Clock {
   // While eventsMayWait_ is set, SDL may hold events a wait on the display's
   // connection would not see: the connection had input, a send read some,
   // or a call to SDL since the events were last taken may have made some.
-  DisplayConnection display_;
+  DisplayConnection connection_;
   bool eventsMayWait_ = true;
   Micros lastLookAt_ = 0;  // when the connection last had no input left
 
