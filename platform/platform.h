@@ -46,6 +46,10 @@ class Keyboard {
   virtual bool TakeBreak() = 0;
 };
 
+// A look at the input (the terminal's, the display's) this recent stands
+// for a new one: the keys seen then are all there are.
+inline constexpr Micros kFreshLook = 200;
+
 // The lowest tone the speaker plays: a tone of 18 Hz or less changes nothing,
 // costing the console no time and sounding nothing. The real speakers
 // ignore one too, since the console is not their only caller (the tests

@@ -20,7 +20,3 @@ inline std::int64_t TimeOfDayNow() {
   const auto sinceEpoch = duration_cast<microseconds>(system_clock::now().time_since_epoch());
   return sinceEpoch.count() % (24LL * 3600 * 1'000'000);
 }
-
-// A look at the input (the terminal's, the display's) this recent stands
-// for a new one: the keys seen then are all there are.
-constexpr Micros kFreshLook = 200;
