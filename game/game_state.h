@@ -4,6 +4,8 @@
 #include <bitset>
 #include <cstdint>
 
+#include "questions/question_bank.h"
+
 // The fields' initial values are the start values InitGame gives them, except
 // currentQuestion and chosenAnswer, which InitGame leaves as they were (each
 // is set before its first use).
@@ -15,7 +17,7 @@ struct GameState {
   std::int16_t currentQuestion = 1;
   std::int16_t chosenAnswer = 1;
   // Bit n-1 stands for question number n.
-  std::bitset<100> askedSet;
+  std::bitset<kQuestionCount> askedSet;
   // Indexed 1 to 4; index 0 is unused so that answerRows[n] is answer n's row.
   std::array<std::int16_t, 5> answerRows = {0, 12, 14, 16, 18};
 
