@@ -16,7 +16,8 @@ namespace {
 
 // Rows that the previous turn wrote from column 2: the question lines, the
 // comment, the verdict and the continue prompt.
-constexpr int kTurnRows[] = {6, 7, kCommentRow, kVerdictRow, kKeyPromptCell.row};
+constexpr int kTurnRows[] = {kQuestionFirstRow, kQuestionSecondRow, kCommentRow, kVerdictRow,
+                             kKeyPromptCell.row};
 
 bool EndsWithFullStop(std::string_view line) {
   return !line.empty() && line.back() == '.';
@@ -79,12 +80,12 @@ void AskQuestion() {
   std::string_view line2 = QuestionLine(question, 2);
   std::string_view closing = ClosingCharacter(line1, line2);
   if (line2.empty()) {
-    MoveCursor(QuestionColumn(line1), 7);
+    MoveCursor(QuestionColumn(line1), kQuestionSecondRow);
     WriteText(line1);
   } else {
-    MoveCursor(QuestionColumn(line1), 6);
+    MoveCursor(QuestionColumn(line1), kQuestionFirstRow);
     WriteText(line1);
-    MoveCursor(QuestionColumn(line2), 7);
+    MoveCursor(QuestionColumn(line2), kQuestionSecondRow);
     WriteText(line2);
   }
   WriteText(closing);

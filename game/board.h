@@ -16,6 +16,9 @@ struct BoardCell {
 inline constexpr BoardCell kAnswerPromptCell{30, 10};
 // The quit question, on the row between the verdict and the key prompt.
 inline constexpr BoardCell kQuitQuestionCell{23, 21};
+// The question's two rows; a question of one line stands on the second.
+inline constexpr int kQuestionFirstRow = 6;
+inline constexpr int kQuestionSecondRow = 7;
 // The comment on a right answer, under the question, and the verdict.
 inline constexpr int kCommentRow = 8;
 inline constexpr int kVerdictRow = 20;
