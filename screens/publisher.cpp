@@ -23,6 +23,8 @@ constexpr int kBodyTop = 2;
 constexpr int kBodyRight = 79;
 constexpr int kBodyBottom = 24;
 constexpr int kBodyWidth = kBodyRight - kBodyLeft + 1;
+// The ordering heading's column in the body's window.
+constexpr int kHeadingColumn = 8;
 
 // A line as wide as the window reaches the next row by the console's wrap;
 // any shorter one by a line end.
@@ -68,7 +70,7 @@ int DrawBody(bool atStart) {
 
   SetBackground(kBlue, kLightGrey);
   SetForeground(kWhite, kBlack);
-  MoveCursor(8, CursorRow());
+  MoveCursor(kHeadingColumn, CursorRow());
   const int headingRow = CursorRow() + kBodyTop - 1;
   WriteText(kOrderingHeading);
   WriteLineBreak();
@@ -136,7 +138,7 @@ void ShowOrdering(bool atStart) {
     SetBackground(kBlue, kLightGrey);
     if (!atStart) {
       SetForeground(static_cast<std::uint8_t>(NextCycleColour()), kBlack);
-      MoveCursor(9, headingRow);
+      MoveCursor(kHeadingColumn + kBodyLeft - 1, headingRow);
       WriteText(kOrderingHeading);
     }
   } while (!KeyWaiting());
