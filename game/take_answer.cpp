@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/palette.h"
 #include "console/primitives.h"
 #include "game/board.h"
@@ -18,6 +20,7 @@ using namespace colour;
 namespace {
 
 constexpr int kVerdictMax = 75;
+constexpr std::string_view kQuitQuestion = "Are you sure you want to quit (Y/N)? ";
 
 std::uint8_t UpperCase(std::uint8_t key) {
   return key >= 'a' && key <= 'z' ? static_cast<std::uint8_t>(key - 'a' + 'A') : key;
@@ -41,7 +44,9 @@ std::uint8_t WaitForAnswerKey() {
     SetForeground(static_cast<std::uint8_t>(RandomBelow(16)), kWhite);
     MoveCursor(kAnswerPromptCell.column, kAnswerPromptCell.row);
     Pause(15);
-    WriteChar(static_cast<std::uint8_t>(220 + RandomBelow(4)));
+    // 220 to 223: the four half blocks.
+    const auto lowerHalfBlock = static_cast<std::uint8_t>(cp437::kLowerHalfBlock[0]);
+    WriteChar(static_cast<std::uint8_t>(lowerHalfBlock + RandomBelow(4)));
   } while (!KeyWaiting());
   const std::uint8_t key = ReadKeyChar();
   FlushKeyboard();
@@ -57,13 +62,14 @@ void RefusalSweep() {
 bool ConfirmQuit() {
   MoveCursor(kQuitQuestionCell.column, kQuitQuestionCell.row);
   SetForeground(kWhite, kWhite);
-  WriteText("Are you sure you want to quit (Y/N)? ");
+  WriteText(kQuitQuestion);
   // Not flushed first: a key typed during the echo answers the question.
   const std::uint8_t key = ReadKeyChar();
   Click();
   if (UpperCase(key) == 'Y') return true;
   MoveCursor(kQuitQuestionCell.column, kQuitQuestionCell.row);
-  WriteText("                                    ");
+  // The question's closing blank is blank already.
+  WriteText(std::string(kQuitQuestion.size() - 1, ' '));
   return false;
 }
 
