@@ -33,6 +33,9 @@ std::string_view ClosingCharacter(std::string_view line1, std::string_view line2
   return "?";
 }
 
+// Centred about column 40 as CentredColumn centres, except that a line of
+// even length stands one cell further right (its middle half a cell right of
+// column 40, not left), as the board has always drawn the question.
 int QuestionColumn(std::string_view line) {
   return 41 - (static_cast<int>(line.size()) + 1) / 2;
 }

@@ -47,16 +47,11 @@ std::string_view RankTitle(int points) {
   return kRanks[std::size(kRanks) - 1].title;
 }
 
-// Reference books about the series, centred about column 40.
-struct Reference {
-  int column;
-  std::string_view text;
-};
-
-constexpr Reference kReferences[] = {
-    {20, "\"The Linden Casebook\" by Winifred Marable"},
-    {17, "\"Reading the Rolls of the Round\" by Ellis Fayre"},
-    {17, "\"Along the Line\" by Rosamund and Giles Pendleby"},
+// Reference books about the series, each centred on the board.
+constexpr std::string_view kReferences[] = {
+    "\"The Linden Casebook\" by Winifred Marable",
+    "\"Reading the Rolls of the Round\" by Ellis Fayre",
+    "\"Along the Line\" by Rosamund and Giles Pendleby",
 };
 
 }  // namespace
@@ -89,9 +84,9 @@ void EndGame(bool completed) {
   WriteLineBreak();
 
   SetForeground(kBrown, kLightGrey);
-  for (const Reference& reference : kReferences) {
-    MoveCursor(reference.column, CursorRow() + 1);
-    WriteText(reference.text);
+  for (std::string_view reference : kReferences) {
+    MoveCursor(CentredColumn(static_cast<int>(reference.size())), CursorRow() + 1);
+    WriteText(reference);
     WriteLineBreak();
   }
 
