@@ -53,7 +53,8 @@ inline constexpr Micros kFreshLook = 200;
 // The lowest tone the speaker plays: a tone of 18 Hz or less changes nothing,
 // costing the console no time and sounding nothing. The real speakers
 // ignore one too, since the console is not their only caller (the tests
-// drive them directly).
+// drive them directly), and so that a tone that sounds nothing never wakes
+// a paused sound device.
 inline constexpr int kLowestTone = 19;
 
 class Speaker {

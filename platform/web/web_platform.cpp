@@ -115,6 +115,8 @@ void WebPlatform::StopTone(Micros at) {
 }
 
 void WebPlatform::ToneChange(int hz, Micros at) {
+  // The page's audio ignores such a tone too; ignored here, it also stays
+  // out of the page's count of tone changes.
   if (hz > 0 && hz < kLowestTone) return;
   ++toneChanges_;
   if (audio_.ToneChange(hz, at)) zarn_resume_audio();
