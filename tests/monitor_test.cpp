@@ -2,12 +2,24 @@
 
 #include <gtest/gtest.h>
 
+// The attribute byte: blink in bit 7, the background in bits 4 to 6, the
+// foreground in bits 0 to 3; a colour monitor underlines nothing, blue
+// included.
 TEST(Monitor, ColourMonitorShowsTheAttributeAsItIs) {
-  for (int value = 0; value < 256; ++value) {
-    const Attribute attribute{static_cast<std::uint8_t>(value)};
-    EXPECT_EQ(PcLookOf(attribute, true),
-              (PcLook{attribute.Foreground(), attribute.Background(), attribute.Blink(), false}))
-        << "attribute " << value;
+  struct Case {
+    std::uint8_t attribute;
+    PcLook look;
+  };
+  constexpr Case kCases[] = {
+      {0x1E, {14, 1, false, false}},  // yellow on blue
+      {0x8F, {15, 0, true, false}},   // blinking white on black
+      {0x70, {0, 7, false, false}},   // black on light grey
+      {0x01, {1, 0, false, false}},   // blue on black
+      {0xF9, {9, 7, true, false}},    // blinking light blue on light grey
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(PcLookOf(Attribute{c.attribute}, true), c.look)
+        << "attribute 0x" << std::hex << int{c.attribute};
   }
 }
 
