@@ -27,8 +27,8 @@ inline PcLook PcLookOf(Attribute attribute, bool colourTextMode) {
   return look;
 }
 
-// The sixteen colours of the VGA text palette as 0x00RRGGBB: brown is dimmed
-// green, not dark yellow.
+// The sixteen colours of the VGA text palette as 0x00RRGGBB: brown is dark
+// yellow with its green halved (0xAA5500), not 0xAAAA00.
 inline constexpr std::array<std::uint32_t, 16> kPaletteRgb = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
