@@ -11,10 +11,9 @@ struct ScanLines {
   int end;
 };
 
-// Indexed by shape 1 to 3: normal, block, hidden. A start line of 32 is the
-// cursor-off bit.
-constexpr ScanLines kColourCursor[] = {{7, 7}, {0, 8}, {32, 0}};
-constexpr ScanLines kMonoCursor[] = {{12, 13}, {0, 14}, {32, 0}};
+// Indexed by shape 1 to 3: normal, block, hidden.
+constexpr ScanLines kColourCursor[] = {{7, 7}, {0, 8}, {kCursorOffBit, 0}};
+constexpr ScanLines kMonoCursor[] = {{12, 13}, {0, 14}, {kCursorOffBit, 0}};
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void SetBorder(std::uint8_t colour) {
   if (colourDisplay) SetOverscanColour(colour);
 }
 
-void SetCursorShape(int shape) {
+void SetCursorShape(CursorShape shape) {
   const ScanLines& lines = (colourDisplay ? kColourCursor : kMonoCursor)[shape - 1];
   SetCursorLines(lines.start, lines.end);
 }

@@ -13,6 +13,6 @@ enum CursorShape : int { kCursorNormal = 1, kCursorBlock = 2, kCursorHidden = 3 
 void SetForeground(std::uint8_t colour, std::uint8_t mono);
 void SetBackground(std::uint8_t colour, std::uint8_t mono);
 void SetBorder(std::uint8_t colour);
-void SetCursorShape(int shape);
+void SetCursorShape(CursorShape shape);
 void FlushKeyboard();
 void Click();

@@ -10,6 +10,8 @@
 
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kScreenRows = 25;
+// A cursor start line with this bit set hides the cursor.
+inline constexpr int kCursorOffBit = 0x20;
 
 // The attribute byte of the PC text screen: foreground in bits 0-3,
 // background in bits 4-6, blink in bit 7.
@@ -89,7 +91,7 @@ struct Screen {
     cursorStartLine = startLine;
     cursorEndLine = endLine;
   }
-  bool CursorHidden() const { return (cursorStartLine & 0x20) != 0; }
+  bool CursorHidden() const { return (cursorStartLine & kCursorOffBit) != 0; }
 
   // One row's characters as text (code-page-437 bytes, one per cell).
   std::string RowText(int row) const;

@@ -101,13 +101,13 @@ TEST(GoldenImage, EachCursorShape) {
   struct Shape {
     const char* name;
     bool colour;
-    int shape;
+    CursorShape shape;
   };
-  const std::vector<Shape> shapes = {{"colour normal", true, 1},
-                                     {"colour block", true, 2},
-                                     {"colour hidden", true, 3},
-                                     {"monochrome normal", false, 1},
-                                     {"monochrome block", false, 2}};
+  const std::vector<Shape> shapes = {{"colour normal", true, kCursorNormal},
+                                     {"colour block", true, kCursorBlock},
+                                     {"colour hidden", true, kCursorHidden},
+                                     {"monochrome normal", false, kCursorNormal},
+                                     {"monochrome block", false, kCursorBlock}};
   constexpr int kStripWidth = 3 * kCellWidth;
   Image strip{kStripWidth * static_cast<int>(shapes.size()), kCellHeight, {}};
   strip.pixels.resize(static_cast<std::size_t>(strip.width) * strip.height);
