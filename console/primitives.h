@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-// True for a colour display. Written by the display prompt only.
+// True for a colour display. In the game, written by the display prompt
+// only; the headless runs set and restore it.
 extern bool colourDisplay;
 
 enum CursorShape : int { kCursorNormal = 1, kCursorBlock = 2, kCursorHidden = 3 };
