@@ -65,7 +65,8 @@ CellLook LookOfCell(const Screen& screen, int column, int row, const GlyphTable&
 // A blank shows only its background: its foreground, bold and blink are
 // never seen.
 bool IsBlank(const CellLook& look);
-// Whether two looks differ in their glyphs alone.
+// Whether two looks set the same attributes (colours, bold, reverse,
+// underline, blink, line drawing), whatever their characters.
 bool SameAttributes(const CellLook& one, const CellLook& other);
 
 // Whether the screen has cells that the presenter itself must blink.
