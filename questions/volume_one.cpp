@@ -26,7 +26,7 @@ const QuestionVolume kVolumeOne = {{
     // 4
     {"Ambrose Keeling, who created \"Zarn\", had worked for twenty years as a",
      "_______________ before he wrote for television",
-     {"court reporter", "court usher", "schoolteacher", "newspaper critic"},
+     {"court reporter", "court usher", "schoolteacher", "theater critic"},
      "His working title for the series was \"The Round\""},
     // 5
     {"In \"The Snapped Line\" the Linden drifts for ________ days, until Treloar",
@@ -119,7 +119,7 @@ const QuestionVolume kVolumeOne = {{
      {"Edwin Copping", "Ruben Toft", "Ambrose Keeling", "Percy Lumb"},
      "The theme was heard over the opening titles of every episode"},
     // 23
-    {"The people of Brisk hold their houses down with __________",
+    {"The people of Brisk hold their houses down with _____________",
      "Hint: the wind there never stops",
      {"cables", "stone weights", "iron stakes", "sandbags"},
      "They talk with their hands, since the gales drown their voices"},
@@ -235,7 +235,7 @@ const QuestionVolume kVolumeOne = {{
      "Apart from these words, he speaks at a hearing only to read back testimony"},
     // 46
     {"Complete the name of the episode:",
-     "\"When the Sand _________\"",
+     "\"When the Sand ___________\"",
      {"Runs Dry", "Runs Out", "Falls Still", "Turns Again"},
      "In this second-season finale Ferrand is poisoned at a hearing"},
     // 47
@@ -395,7 +395,7 @@ const QuestionVolume kVolumeOne = {{
      "Then she wins the case for her client"},
     // 78
     {"By the ice right of Glasswater, a fishing hole in the frozen sea belongs",
-     "to the family that _____________",
+     "to the family that ______________",
      {"fishes it most", "owns the shore", "lives nearest", "cut it first"},
      "Two families quarrel over one such hole in \"Ice Right\""},
     // 79
@@ -411,7 +411,7 @@ const QuestionVolume kVolumeOne = {{
     // 81
     {"In the last episode of the series Treloar makes her ______________ cast,",
      "as counted in her notebook",
-     {"fiftieth", "two hundredth", "hundred and fiftieth", "hundredth"},
+     {"fiftieth", "two hundredth", "thousandth", "hundredth"},
      "It is the last cast of the Round, and of the series"},
     // 82
     {"What is the Casting Loft aboard the Linden",
