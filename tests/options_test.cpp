@@ -357,7 +357,7 @@ TEST_F(CommandLineRun, AFileNameIsShownNeverSentRaw) {
   EXPECT_EQ(check.out, "b?[2J.txt: a valid volume of 100 questions\n");
 }
 
-// However long a file's name, every message cuts it as it cuts an argument.
+// However long a file's name, every message shows it by its end.
 TEST_F(CommandLineRun, ALongFileNameIsCutInEveryMessage) {
   const std::string tooLong(5000, 'x');
   const CommandRun unreadable = RunWith({"--check", tooLong});

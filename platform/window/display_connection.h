@@ -29,8 +29,8 @@ class DisplayConnection {
   // and gives the display's errors back to the handler they went to before
   // Open, once it has asked the display whether the window is still there.
   void Close();
-  // Whether another client destroyed the window (a window manager's kill,
-  // a session's end), as far as the display has told.
+  // Whether another client destroyed the window, as far as the display has
+  // told.
   bool WindowGone() const;
 
   bool Usable() const { return descriptor_ >= 0; }

@@ -164,8 +164,8 @@ case $case in
     ends_with 255
     ;;
   destroyed)
-    # Destroyed by another client, as by a window manager's kill or a
-    # session's end: it ends as a close does, without the display's error.
+    # Destroyed by another client: it ends as a close does, without the
+    # display's error.
     matches
     xdotool windowclose "$window"
     ends_with 255
