@@ -16,14 +16,14 @@ namespace {
 
 // Keys come a little after each wait begins, so that the keyboard flushes
 // find it empty and the answer prompt animates for a few steps.
-constexpr Micros kThinkingMs = 40;
+constexpr Millis kThinkingMs = 40;
 
 // Types the right answer once per question and one key to go on after it;
 // the flush that follows the continue prompt finds nothing, so no key meant
 // for one question reaches the next.
 class RightAnswerPlayer {
  public:
-  void Respond(ScriptedKeyboard& keys, Micros nowMs) {
+  void Respond(ScriptedKeyboard& keys, Millis nowMs) {
     if (gameState.questionsAsked != answeredTurn_) {
       answeredTurn_ = gameState.questionsAsked;
       continueDue_ = true;
@@ -46,7 +46,7 @@ int PlayRightAnswers(std::uint32_t seed) {
   HeadlessRun run;
   RightAnswerPlayer player;
   run.keys().RespondWith(
-      [&player](ScriptedKeyboard& keys, Micros nowMs) { player.Respond(keys, nowMs); });
+      [&player](ScriptedKeyboard& keys, Millis nowMs) { player.Respond(keys, nowMs); });
   run.Run([seed] {
     colourDisplay = true;
     SeedRandom(seed);

@@ -104,7 +104,7 @@ long long SettledBytes(const PresenterPty& pty) {
 // Keeps the screens the console presents between two clock times.
 class RecordingDisplay : public Display {
  public:
-  RecordingDisplay(Clock& clock, Micros fromMs, Micros toMs)
+  RecordingDisplay(Clock& clock, Millis fromMs, Millis toMs)
       : clock_(clock), from_(fromMs * 1000), to_(toMs * 1000) {}
   void Present(const Screen& screen) override {
     if (clock_.Now() >= from_ && clock_.Now() <= to_) frames.push_back(screen);
@@ -120,12 +120,12 @@ class RecordingDisplay : public Display {
 // Runs one screen on the scripted platform with keys at the given times and
 // keeps what it presented in the window between fromMs and toMs.
 std::vector<Screen> RecordFrames(const std::function<void()>& screen,
-                                 std::initializer_list<Micros> keyTimesMs, Micros fromMs,
-                                 Micros toMs, std::string_view key = " ") {
+                                 std::initializer_list<Millis> keyTimesMs, Millis fromMs,
+                                 Millis toMs, std::string_view key = " ") {
   ScriptedPlatform scripted;
   RecordingDisplay recorder(scripted.clock, fromMs, toMs);
   Platform platform{recorder, scripted.keyboard, scripted.speaker, scripted.clock};
-  for (Micros at : keyTimesMs) scripted.keyboard.Type(at, key);
+  for (Millis at : keyTimesMs) scripted.keyboard.Type(at, key);
   OpenConsole(platform);
   try {
     screen();

@@ -47,7 +47,7 @@ TEST(ConsoleKeys, FlushDiscardsTypedAheadKeysAndPendingCodes) {
 TEST(ConsoleKeys, PauseKeepsKeysQueuedAndBusyPollingStillAdvancesTime) {
   HeadlessRun run;
   run.keys().Type(1000, "k");
-  Micros keySeenAt = 0;
+  Millis keySeenAt = 0;
   int polls = 0;
   run.Run([&] {
     Pause(250);

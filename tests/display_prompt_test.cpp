@@ -26,11 +26,11 @@ struct PromptRun {
 // stood while the prompt waited.
 void RunPrompt(PromptRun& prompt, const Key& answer) {
   bool answered = false;
-  prompt.run.keys().RespondWith([&](ScriptedKeyboard& keys, Micros nowMs) {
+  prompt.run.keys().RespondWith([&](ScriptedKeyboard& keys, Millis nowMs) {
     if (answered) return;
     answered = true;
     prompt.whileWaiting = ConsoleScreen();
-    keys.Press(std::max<Micros>(nowMs, 500), answer);
+    keys.Press(std::max<Millis>(nowMs, 500), answer);
   });
   prompt.run.Run([&] {
     ChooseDisplay();
@@ -117,7 +117,7 @@ TEST(DisplayPrompt, KeysTypedBeforeThePromptDoNotAnswerIt) {
 // The generator is seeded from the clock and then stirred once per pass of
 // the waiting loop, so the state it leaves depends on the player's timing.
 TEST(DisplayPrompt, TheGeneratorDependsOnTheTimeOfDayAndOnTheAnswerTime) {
-  auto drawAfterPrompt = [](std::int64_t timeOfDay, Micros answerMs) {
+  auto drawAfterPrompt = [](std::int64_t timeOfDay, Millis answerMs) {
     HeadlessRun run;
     run.scripted.clock.SetTimeOfDay(timeOfDay);
     run.keys().Type(answerMs, "c");

@@ -15,8 +15,8 @@ namespace game_test {
 namespace {
 
 // A player keeps the game waiting this long before a key arrives.
-constexpr Micros kThinkMs = 30;
-constexpr Micros kGiveUpMs = 60LL * 60 * 1000;
+constexpr Millis kThinkMs = 30;
+constexpr Millis kGiveUpMs = 60LL * 60 * 1000;
 constexpr int kCallsPerInstantMax = 10'000;
 
 std::string MillisText(Micros micros) {
@@ -80,12 +80,12 @@ std::string QuitNext(Prompt prompt) {
 
 BoardGame::BoardGame(bool colour, std::uint32_t seed, Player player)
     : colour_(colour), seed_(seed), player_(std::move(player)) {
-  run.keys().RespondWith([this](ScriptedKeyboard& keys, Micros nowMs) { Respond(keys, nowMs); });
+  run.keys().RespondWith([this](ScriptedKeyboard& keys, Millis nowMs) { Respond(keys, nowMs); });
 }
 
 // The keyboard asks whenever the program waits with the script empty: at
 // blocking reads, at every poll of a waiting loop and at every flush.
-void BoardGame::Respond(ScriptedKeyboard& keys, Micros nowMs) {
+void BoardGame::Respond(ScriptedKeyboard& keys, Millis nowMs) {
   // A game that runs on without anyone answering, or that keeps asking at
   // one instant, is stuck.
   callsThisInstant_ = nowMs == lastCallMs_ ? callsThisInstant_ + 1 : 0;
@@ -129,7 +129,7 @@ void BoardGame::Respond(ScriptedKeyboard& keys, Micros nowMs) {
   }
 }
 
-void BoardGame::TypeFor(ScriptedKeyboard& keys, Micros atMs, Prompt prompt) {
+void BoardGame::TypeFor(ScriptedKeyboard& keys, Millis atMs, Prompt prompt) {
   const std::string typed = player_(prompt);
   if (typed.empty()) return;
   keys.Type(atMs, typed);

@@ -66,8 +66,8 @@ class BoardGame {
     std::size_t tones;
     friend bool operator==(const Wait&, const Wait&) = default;
   };
-  void Respond(ScriptedKeyboard& keys, Micros nowMs);
-  void TypeFor(ScriptedKeyboard& keys, Micros atMs, Prompt prompt);
+  void Respond(ScriptedKeyboard& keys, Millis nowMs);
+  void TypeFor(ScriptedKeyboard& keys, Millis atMs, Prompt prompt);
 
   bool colour_;
   std::uint32_t seed_;
@@ -76,7 +76,7 @@ class BoardGame {
   std::optional<Wait> answeredWait_;
   int continuedQuestion_ = 0;
   bool endAnswered_ = false;
-  Micros lastCallMs_ = -1;
+  Millis lastCallMs_ = -1;
   int callsThisInstant_ = 0;
 };
 

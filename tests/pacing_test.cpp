@@ -65,8 +65,8 @@ class WakeCountingClock : public Clock {
 // One waiting screen: from..to is a span of its wait, a key at `to` ends it.
 struct WaitingScreen {
   std::string_view name;
-  Micros fromMs;
-  Micros toMs;
+  Millis fromMs;
+  Millis toMs;
   std::string_view key;
   std::string_view shows;  // a text on the screen while it waits
   double wakesPerSecond;   // at most
@@ -124,7 +124,7 @@ struct PacingRun {
 // Each screen is given a second to settle before its span, and a second
 // after its key; the answer prompt's key is a quit, which the quit question
 // confirms.
-constexpr Micros kSettleMs = 1000;
+constexpr Millis kSettleMs = 1000;
 
 // What the animating screens wake and present a second, at most.
 struct Rates {
@@ -134,7 +134,7 @@ struct Rates {
 };
 
 std::vector<WaitingScreen> Screens(const Rates& wakes, const Rates& presents) {
-  const auto span = [](Micros startMs) { return startMs + kSettleMs; };
+  const auto span = [](Millis startMs) { return startMs + kSettleMs; };
   const auto least = [](double rate) { return rate - 1; };
   return {
       {"display prompt", span(0), 6000, "c", "Color or Monochrome", 1.2, 0, 0},

@@ -6,6 +6,6 @@ TEST(Program, WholeRunEndsThroughTerminate) {
   HeadlessRun run;
   run.keys().Type(100, "x");
   // Every later wait gets a "q", which the ordering screen takes as the exit.
-  run.keys().RespondWith([](ScriptedKeyboard& keys, Micros nowMs) { keys.Type(nowMs + 50, "q"); });
+  run.keys().RespondWith([](ScriptedKeyboard& keys, Millis nowMs) { keys.Type(nowMs + 50, "q"); });
   EXPECT_EQ(RunWholeProgram(run), 0);
 }

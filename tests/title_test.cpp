@@ -18,9 +18,9 @@
 namespace {
 
 constexpr std::uint32_t kSeed = 20261222;
-constexpr Micros kFramePauseMs = 90;
+constexpr Millis kFramePauseMs = 90;
 
-using Cut = std::function<bool(const Screen& screen, Micros nowMs)>;
+using Cut = std::function<bool(const Screen& screen, Millis nowMs)>;
 
 // The cycler's results from its start state, in order.
 std::vector<int> CycleColours(int count) {
@@ -34,7 +34,7 @@ std::vector<int> CycleColours(int count) {
 struct TitleRun {
   HeadlessRun run;
   Screen animationEnd;                          // the title as the animation left it
-  Micros cutMs = -1;                            // when the key that ended the animation was typed
+  Millis cutMs = -1;                            // when the key that ended the animation was typed
   std::array<std::int16_t, 4> cyclerHistory{};  // as the title left it
 };
 
@@ -45,7 +45,7 @@ void RunTitle(TitleRun& title, bool colour, const Cut& cut) {
   colourDisplay = colour;
   SeedRandom(kSeed);
   enum class Stage { kAnimating, kFlushing, kDone } stage = Stage::kAnimating;
-  title.run.keys().RespondWith([&](ScriptedKeyboard& keys, Micros nowMs) {
+  title.run.keys().RespondWith([&](ScriptedKeyboard& keys, Millis nowMs) {
     if (stage == Stage::kAnimating && cut(ConsoleScreen(), nowMs)) {
       keys.Type(nowMs, "x");
       title.cutMs = nowMs;
@@ -64,13 +64,13 @@ void RunTitle(TitleRun& title, bool colour, const Cut& cut) {
 // block 1 the cursor stands on row 12, after block 2 on row 20, after the
 // frame's pause on row 24 (on row 25 from the prompt frame on).
 Cut AtPoll(int row, int n) {
-  return [row, n, seen = 0](const Screen& screen, Micros) mutable {
+  return [row, n, seen = 0](const Screen& screen, Millis) mutable {
     return screen.cursorScreenRow == row && ++seen == n;
   };
 }
 
-Cut AtOrAfter(Micros ms) {
-  return [ms](const Screen&, Micros nowMs) { return nowMs >= ms; };
+Cut AtOrAfter(Millis ms) {
+  return [ms](const Screen&, Millis nowMs) { return nowMs >= ms; };
 }
 
 struct LogoBlock {
@@ -195,7 +195,7 @@ TEST_P(TitleTest, AKeyCutsTheFrameAtTheNextOfItsThreePolls) {
 
 TEST_P(TitleTest, FrameOneHundredAndTenSoundsTheToneAndShowsTheBlinkingPrompt) {
   struct Case {
-    Micros keyMs;
+    Millis keyMs;
     int promptTones;
   };
   for (const Case& c : {Case{9500, 0}, Case{12000, 1}, Case{30000, 1}}) {
@@ -322,7 +322,7 @@ TEST(Title, TheKeyThatEndsTheAnimationDoesNotAlsoEndTheInstructions) {
     EXPECT_FALSE(KeyWaiting());
   });
   EXPECT_GE(run.nowMs(), 3000);
-  std::vector<Micros> clicks;
+  std::vector<Millis> clicks;
   for (const ToneChange& tone : run.tones()) {
     if (tone.hz == 350) clicks.push_back(tone.at / 1000);
   }

@@ -60,17 +60,17 @@ bool ScriptedKeyboard::TakeBreak() {
   return pressed;
 }
 
-void ScriptedKeyboard::Type(Micros atMs, std::string_view characters) {
+void ScriptedKeyboard::Type(Millis atMs, std::string_view characters) {
   for (char character : characters) {
     script_.push_back({atMs * 1000, false, {true, static_cast<std::uint8_t>(character)}});
   }
 }
 
-void ScriptedKeyboard::Press(Micros atMs, Key key) {
+void ScriptedKeyboard::Press(Millis atMs, Key key) {
   script_.push_back({atMs * 1000, false, key});
 }
 
-void ScriptedKeyboard::Break(Micros atMs) {
+void ScriptedKeyboard::Break(Millis atMs) {
   script_.push_back({atMs * 1000, true, {}});
   clock_.BreakAt(atMs * 1000);
 }

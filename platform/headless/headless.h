@@ -4,6 +4,7 @@
 // arrive at set times on a virtual clock that sleeps and polls advance, tone
 // changes are logged, and the screen is read from the console as cells.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <set>
@@ -11,6 +12,10 @@
 #include <vector>
 
 #include "platform/platform.h"
+
+// Milliseconds: the unit the keyboard scripts are written in, while the
+// clock itself keeps Micros.
+using Millis = std::int64_t;
 
 class VirtualClock : public Clock {
  public:
@@ -47,13 +52,13 @@ class ScriptedKeyboard : public Keyboard {
   bool TakeBreak() override;
 
   // Keys typed at a time in milliseconds; each call appends, in time order.
-  void Type(Micros atMs, std::string_view characters);
-  void Press(Micros atMs, Key key);
-  void Break(Micros atMs);
+  void Type(Millis atMs, std::string_view characters);
+  void Press(Millis atMs, Key key);
+  void Break(Millis atMs);
   // Called whenever the program waits and the script is empty, so a test can
   // answer what is on the screen (say, the right answer to the question on
   // the board). It types keys with Type or Press, at nowMs or later.
-  void RespondWith(std::function<void(ScriptedKeyboard& keys, Micros nowMs)> responder) {
+  void RespondWith(std::function<void(ScriptedKeyboard& keys, Millis nowMs)> responder) {
     responder_ = std::move(responder);
   }
 
@@ -67,7 +72,7 @@ class ScriptedKeyboard : public Keyboard {
 
   VirtualClock& clock_;
   std::deque<Event> script_;
-  std::function<void(ScriptedKeyboard&, Micros)> responder_;
+  std::function<void(ScriptedKeyboard&, Millis)> responder_;
   std::deque<Key> queued_;
   bool breakPressed_ = false;
   // A program still polling this long after the last scripted key would

@@ -57,7 +57,7 @@ Screen TitleAtItsPrompt(std::uint32_t seed) {
   HeadlessRun run;
   Screen title;
   bool shown = false;
-  run.keys().RespondWith([&](ScriptedKeyboard& keys, Micros nowMs) {
+  run.keys().RespondWith([&](ScriptedKeyboard& keys, Millis nowMs) {
     if (!shown && ConsoleScreen().At(kKeyPromptColumn, kScreenRows).character != ' ') {
       title = ConsoleScreen();
       shown = true;

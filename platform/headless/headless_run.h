@@ -35,7 +35,7 @@ struct HeadlessRun {
   // The console's screen while the run goes on; after it, the screen it
   // left, whatever runs later.
   const Screen& screen() const { return running_ ? ConsoleScreen() : lastScreen_; }
-  Micros nowMs() { return scripted.clock.Now() / 1000; }
+  Millis nowMs() { return scripted.clock.Now() / 1000; }
 
   // Opens the console, runs the body until it returns or terminates, and
   // records the exit code (-1 when the body returned).
