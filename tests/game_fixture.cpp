@@ -19,11 +19,6 @@ constexpr Millis kThinkMs = 30;
 constexpr Millis kGiveUpMs = 60LL * 60 * 1000;
 constexpr int kCallsPerInstantMax = 10'000;
 
-std::string MillisText(Micros micros) {
-  std::string fraction = std::to_string(micros % 1000);
-  return std::to_string(micros / 1000) + "." + std::string(3 - fraction.size(), '0') + fraction;
-}
-
 // The last sound was a click (350 Hz): the game acknowledged a key and now
 // flushes the keyboard.
 bool JustClicked(const std::vector<ToneChange>& log) {
@@ -166,6 +161,11 @@ Screen FirstQuestionBoard(bool colour, std::uint32_t seed, const QuestionVolume*
     AskQuestion();
   });
   return run.screen();
+}
+
+std::string MillisText(Micros micros) {
+  std::string fraction = std::to_string(micros % 1000);
+  return std::to_string(micros / 1000) + "." + std::string(3 - fraction.size(), '0') + fraction;
 }
 
 std::vector<Sound> Sounds(const std::vector<ToneChange>& log) {

@@ -89,6 +89,9 @@ struct Sound {
   Micros stoppedAt;
 };
 std::vector<Sound> Sounds(const std::vector<ToneChange>& log);
+// A clock time as milliseconds with three decimals, as the key log and the
+// golden file write it.
+std::string MillisText(Micros micros);
 
 // A colour pair as on the screen: a on colour displays, b on monochrome ones.
 struct Pair {

@@ -16,13 +16,6 @@
 namespace game_test {
 namespace {
 
-std::string Millis(Micros micros) {
-  std::ostringstream out;
-  out << micros / 1000 << '.' << std::string(micros % 1000 < 100 ? 1 : 0, '0')
-      << std::string(micros % 1000 < 10 ? 1 : 0, '0') << micros % 1000;
-  return out.str();
-}
-
 // The characters, then the foreground and the background of every cell as
 // one hex digit each.
 void AppendScreen(std::ostringstream& out, std::string_view heading, const Screen& screen) {
@@ -58,10 +51,10 @@ std::string Transcript(const BoardGame& game, std::string_view name, bool colour
   if (game.endScreen) AppendScreen(out, "end screen", *game.endScreen);
   out << "\nsounds (start, tones, stop):\n";
   for (const Sound& sound : Sounds(game.run.tones())) {
-    out << "  " << Millis(sound.tones.front().at) << " ms: " << sound.tones.size()
+    out << "  " << MillisText(sound.tones.front().at) << " ms: " << sound.tones.size()
         << (sound.tones.size() == 1 ? " tone " : " tones ") << sound.tones.front().hz;
     if (sound.tones.size() > 1) out << ".." << sound.tones.back().hz;
-    out << " Hz, stopped at " << Millis(sound.stoppedAt) << " ms\n";
+    out << " Hz, stopped at " << MillisText(sound.stoppedAt) << " ms\n";
   }
   return out.str();
 }
