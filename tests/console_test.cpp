@@ -9,8 +9,9 @@
 
 #include "console/colour_cycler.h"
 #include "console/primitives.h"
+#include "platform/headless/headless_run.h"
 #include "platform/pc_keys.h"
-#include "tests/harness.h"
+#include "tests/screen_checks.h"
 
 TEST(ConsoleKeys, AKeyWithoutACharacterReadsAsEscapeAndLeavesItsCodePending) {
   HeadlessRun run;

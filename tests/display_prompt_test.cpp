@@ -7,8 +7,8 @@
 
 #include "console/console.h"
 #include "console/primitives.h"
+#include "platform/headless/headless_run.h"
 #include "platform/pc_keys.h"
-#include "tests/harness.h"
 #include "tests/screen_checks.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "console/screen.h"
+#include "platform/headless/headless_run.h"
 #include "questions/question_bank.h"
-#include "tests/harness.h"
 
 namespace game_test {
 

@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "questions/question_bank.h"
 #include "tests/game_fixture.h"
+#include "tests/screen_checks.h"
 
 namespace game_test {
 namespace {

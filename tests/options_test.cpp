@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/headless/headless_run.h"
 #include "questions/question_bank.h"
 #include "questions/volume_file.h"
-#include "tests/harness.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/harness.h"
+#include "platform/headless/headless_run.h"
 
 TEST(Program, WholeRunEndsThroughTerminate) {
   HeadlessRun run;

@@ -9,9 +9,9 @@
 #include "console/colour_cycler.h"
 #include "console/console.h"
 #include "console/primitives.h"
+#include "platform/headless/headless_run.h"
 #include "platform/pc_keys.h"
 #include "screens/screen_texts.h"
-#include "tests/harness.h"
 #include "tests/screen_checks.h"
 
 namespace {

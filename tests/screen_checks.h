@@ -1,6 +1,6 @@
 #pragma once
 
-// Reading the presentation screens as cells: texts at their positions, in
+// Reading a screen as cells: a row's text, and texts at their positions in
 // their colours.
 
 #include <gtest/gtest.h>
@@ -14,6 +14,11 @@
 // Names a case run on both kinds of display.
 inline std::string DisplayName(const ::testing::TestParamInfo<bool>& info) {
   return info.param ? "Colour" : "Monochrome";
+}
+
+// A row's characters, columns from..to inclusive, as code-page-437 bytes.
+inline std::string Text(const Screen& screen, int row, int from = 1, int to = kScreenColumns) {
+  return screen.RowText(row).substr(from - 1, to - from + 1);
 }
 
 inline Attribute Colours(int foreground, int background, bool blink = false) {

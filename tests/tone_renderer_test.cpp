@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/primitives.h"
-#include "tests/harness.h"
+#include "platform/headless/headless_run.h"
 #include "tests/sound_measure.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "console/console.h"
 #include "console/palette.h"
 #include "console/primitives.h"
+#include "platform/headless/headless_run.h"
 #include "platform/pixels/png_image.h"
 #include "tests/game_fixture.h"
-#include "tests/harness.h"
 
 namespace {
 
