@@ -8,7 +8,7 @@
 #include <ext/stdio_filebuf.h>
 #include <iostream>
 
-#include "bench/presenter_pty.h"
+#include "bench/presenter.h"
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

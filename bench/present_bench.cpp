@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "bench/presenter_pty.h"
+#include "bench/presenter.h"
 #include "console/console.h"
 #include "console/primitives.h"
 #include "game/ask_question.h"
