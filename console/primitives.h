@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // True for a colour display. In the game, written by the display prompt
-// only; the headless runs set and restore it.
+// only; the headless runs, and the tests and benchmarks that play no run,
+// set it themselves.
 extern bool colourDisplay;
 
 enum CursorShape : int { kCursorNormal = 1, kCursorBlock = 2, kCursorHidden = 3 };

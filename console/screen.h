@@ -10,8 +10,10 @@
 
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kScreenRows = 25;
-// A cursor start line with this bit set hides the cursor.
+// A cursor start line with this bit set hides the cursor; the line numbers
+// themselves are the five bits below it.
 inline constexpr int kCursorOffBit = 0x20;
+inline constexpr int kCursorLineBits = 0x1F;
 
 // The attribute byte of the PC text screen: foreground in bits 0-3,
 // background in bits 4-6, blink in bit 7.

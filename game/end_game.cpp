@@ -47,7 +47,12 @@ std::string_view RankTitle(int points) {
   return kRanks[std::size(kRanks) - 1].title;
 }
 
-// Reference books about the series, each centred on the board.
+// The headlines, and the reference books about the series: each line
+// centred on the board.
+constexpr std::string_view kCompletedHeadline =
+    " Congratulations, you have completed ZARN TRIVIA! ";
+constexpr std::string_view kUnfinishedHeadline = " You have not yet finished ZARN TRIVIA! ";
+constexpr std::string_view kReferencesHeading = "References:";
 constexpr std::string_view kReferences[] = {
     "\"The Linden Casebook\" by Winifred Marable",
     "\"Reading the Rolls of the Round\" by Ellis Fayre",
@@ -64,23 +69,23 @@ void EndGame(bool completed) {
   SetWindow(1, 1, 80, 25);
 
   if (completed) {
-    MoveCursor(15, 7);
+    MoveCursor(CentredColumn(static_cast<int>(kCompletedHeadline.size())), 7);
     SetBackground(kGreen, kLightGrey);
     SetBorder(kRed);
-    WriteText(" Congratulations, you have completed ZARN TRIVIA! ");
+    WriteText(kCompletedHeadline);
   } else {
-    MoveCursor(20, 7);
+    MoveCursor(CentredColumn(static_cast<int>(kUnfinishedHeadline.size())), 7);
     SetBackground(kRed, kLightGrey);
     SetBorder(kGreen);
-    WriteText(" You have not yet finished ZARN TRIVIA! ");
+    WriteText(kUnfinishedHeadline);
   }
   WriteLineBreak();
 
   ShowRank();
 
   SetForeground(kLightBlue, kLightBlue);
-  MoveCursor(35, CursorRow() + 2);
-  WriteText("References:");
+  MoveCursor(CentredColumn(static_cast<int>(kReferencesHeading.size())), CursorRow() + 2);
+  WriteText(kReferencesHeading);
   WriteLineBreak();
 
   SetForeground(kBrown, kLightGrey);

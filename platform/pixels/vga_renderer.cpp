@@ -187,8 +187,8 @@ Micros NextPhaseChange(const Screen& screen, bool screenBlinks, Micros time,
 
 CursorLines CursorLinesOf(const Screen& screen) {
   if (screen.CursorHidden()) return {1, 0};
-  const int start = screen.cursorStartLine & 0x1F;
-  const int end = screen.cursorEndLine & 0x1F;
+  const int start = screen.cursorStartLine & kCursorLineBits;
+  const int end = screen.cursorEndLine & kCursorLineBits;
   // The VGA shows no cursor whose start lies below its end.
   if (start > end) return {1, 0};
   const int sourceLines = screen.colourTextMode ? 8 : 14;

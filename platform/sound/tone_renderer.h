@@ -93,23 +93,22 @@ class ToneStream {
 
   // A fresh stream's first buffer starts the usual latency before the `now`
   // it is filled at. Should the device ask for it late (a device slow to
-  // resume, a page's output still loading), the next buffer starts no later
-  // than `at`, the change that asked for the device, which so comes late
-  // rather than cut short.
+  // resume, a page's output still loading), the next buffer, and that one
+  // alone, starts no later than `at`, the change that asked for the device,
+  // which so comes late rather than cut short.
   void StartBy(Micros at) { startBy_ = at; }
 
   // Fills the buffer the device asks for at program time `now`.
   void Fill(Micros now, std::span<std::int16_t> out);
 
   // Whether the last buffer was all silence and started no earlier than
-  // `stoppedAt`: when the speaker's last change is a stop made then, nothing
+  // `since`: when the speaker's last change is a stop made by then, nothing
   // sounds any more, and the device may pause.
-  bool QuietSince(Micros stoppedAt) const {
-    return lastBufferSilent_ && stoppedAt <= lastBufferStart_;
-  }
+  bool QuietSince(Micros since) const { return lastBufferSilent_ && since <= lastBufferStart_; }
 
   // How far the program clock was ahead of the last buffer's first sample
-  // when that buffer was filled: the latency before the device's own.
+  // when that buffer was filled: the latency before the device's own, which
+  // the tests measure.
   Micros Lag() const { return lag_; }
 
  private:

@@ -115,11 +115,8 @@ void DisplayConnection::Open(const SdlLibrary& sdl, SDL_Window* window) {
   const XLibrary* x = X();
   if (x == nullptr) return;
   // After SDL's video has put its own handler in place, which stays the one
-  // for every other error (also where a window opened before is still
-  // watched: the handler must not pass errors on to itself).
-  const XErrorHandler previous = x->SetErrorHandler(TakeError);
-  watched = {display, info.info.x11.window, previous == TakeError ? watched.previous : previous,
-             false};
+  // for every other error.
+  watched = {display, info.info.x11.window, x->SetErrorHandler(TakeError), false};
   XWindowAttributes attributes;
   if (x->GetWindowAttributes(display, info.info.x11.window, &attributes) == 0) return;
   window_ = info.info.x11.window;
