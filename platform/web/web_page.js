@@ -419,7 +419,11 @@ var zarnPage = (function() {
   });
 
   document.addEventListener('keydown', onKeyDown);
-  window.addEventListener('resize', layout);
+  // The layout needs the program (for the pixels' shape): a resize while it
+  // loads, as a phone's may give, waits for the first layout.
+  window.addEventListener('resize', () => {
+    if (running) layout();
+  });
   canvas.focus();
 
   Module['onRuntimeInitialized'] = () => {
