@@ -30,7 +30,10 @@ var zarnPage = (function() {
     const width = canvas.width;
     const height = canvas.height * _zarn_web_pixel_aspect();
     const spaceWidth = document.documentElement.clientWidth - 16;
-    const spaceHeight = window.innerHeight - document.getElementById('bar').offsetHeight - 24;
+    // The on-screen keys take their row only where they show (touch screens).
+    const keysHeight = document.getElementById('keys').offsetHeight;
+    const spaceHeight = window.innerHeight - document.getElementById('bar').offsetHeight -
+        (keysHeight > 0 ? keysHeight + 8 : 0) - 24;
     const fit = Math.min(spaceWidth / width, spaceHeight / height);
     const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.25);
     canvas.style.width = Math.round(width * scale) + 'px';
@@ -223,22 +226,29 @@ var zarnPage = (function() {
     return pointer;
   }
 
-  function onKeyDown(event) {
+  // A key as a keydown event names it, from the keyboard or an on-screen
+  // key; true when the game took it.
+  function pressKey(key, code, modifiers) {
     // Keys before the program runs are dropped, as its first screen would
     // drop them, and so are those after a game, until "Play again".
-    if (!running || isControl(event.target) || exitCode !== null) return;
-    const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) |
-        (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+    if (!running || exitCode !== null) return false;
     // Called directly: through ccall, a call made while the program waits
     // would answer with a promise, not with what the program took.
     const stack = stackSave();
-    const taken = _zarn_web_key(onStack(event.key), onStack(event.code), modifiers);
+    const taken = _zarn_web_key(onStack(key), onStack(code), modifiers);
     stackRestore(stack);
-    if (taken === 0) return;
-    event.preventDefault();
+    if (taken === 0) return false;
     startAudio();
     // The break ends any wait; a key, the waits for one.
     if (wakeUp !== null && (wakeOnKey || taken === 2)) finishWait();
+    return true;
+  }
+
+  function onKeyDown(event) {
+    if (isControl(event.target)) return;
+    const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) |
+        (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+    if (pressKey(event.key, event.code, modifiers)) event.preventDefault();
   }
 
   // --- Sound: the program renders the speaker's samples; an audio worklet
@@ -374,6 +384,14 @@ var zarnPage = (function() {
 
   function backToGame() {
     if (exitCode === null) canvas.focus();
+  }
+
+  // The on-screen keys: a tap gives what that key's keydown gives.
+  for (const button of document.querySelectorAll('#keys button')) {
+    button.addEventListener('click', () => {
+      pressKey(button.dataset.key, button.dataset.code, 0);
+      backToGame();
+    });
   }
 
   controls.noFlash.addEventListener('change', () => {

@@ -3,7 +3,8 @@
 // (the right ones found in the program's own --export), a refused key, the
 // quit question declined and then confirmed, the end screen, the closing
 // ordering screen and the catalogue; then "Play again" and Ctrl-C, at the
-// title and during a pause; and keys left to the browser. It reads
+// title and during a pause; and keys left to the browser; then, on a phone,
+// a game begun with taps on the on-screen keys. It reads
 // the screen as cells (window.zarnScreen), compares one screenshot of the
 // board with the renderer's own image of the same screen, and fails on any
 // error or warning in the browser's console.
@@ -13,6 +14,7 @@ import {execFileSync} from 'node:child_process';
 import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
+import {KnownDevices} from 'puppeteer-core';
 import {launch, serve} from './browser.mjs';
 
 const [pageFolder, program, screenshotCheck] = process.argv.slice(2);
@@ -63,6 +65,17 @@ function questionOnBoard(questions, screen) {
 const server = await serve(pageFolder);
 const {browser, close} = await launch();
 let page;
+
+async function newPage() {
+  const opened = await browser.newPage();
+  opened.on('console', (message) => {
+    if (['error', 'warning', 'warn', 'assert'].includes(message.type())) {
+      consoleMessages.push(`${message.type()}: ${message.text()}`);
+    }
+  });
+  opened.on('pageerror', (error) => consoleMessages.push(`page error: ${error.message}`));
+  return opened;
+}
 
 async function screen() {
   return page.evaluate(() => window.zarnScreen());
@@ -152,13 +165,7 @@ try {
   check(questions.length === 100 && questions.every((question) => question.key !== null),
       'the export has 100 questions with a right answer each');
 
-  page = await browser.newPage();
-  page.on('console', (message) => {
-    if (['error', 'warning', 'warn', 'assert'].includes(message.type())) {
-      consoleMessages.push(`${message.type()}: ${message.text()}`);
-    }
-  });
-  page.on('pageerror', (error) => consoleMessages.push(`page error: ${error.message}`));
+  page = await newPage();
   // Whether the page kept each key from the browser, as the game's keys must be.
   await page.evaluateOnNewDocument(() => {
     window.keysLeftToBrowser = [];
@@ -177,6 +184,8 @@ try {
       'the display prompt is light blue on black');
   check(shown.overscanColour === 4, 'the display prompt has a red border');
   check(!shown.cursor.hidden && shown.cursor.row === promptRow, 'the cursor rests on the prompt');
+  check(await page.$eval('#keys', (keys) => getComputedStyle(keys).display === 'none'),
+      'the on-screen keys are hidden with no touch screen');
   // The keys the game does not take are the browser's, also while the
   // program waits, as it nearly always does.
   const notTheGames = [{key: 'Shift', code: 'ShiftLeft', shiftKey: true},
@@ -317,6 +326,48 @@ try {
   const gameKeys = leftToBrowser.filter((key) => key !== 'Control');
   check(gameKeys.length === 0, `the game's keys reach the browser: ${gameKeys.join(', ')}`);
   check(await page.evaluate(() => window.scrollY === 0), 'the page never scrolled');
+
+  // On a phone, with no keyboard: the on-screen keys, tapped, play the game.
+  page = await newPage();
+  await page.emulate(KnownDevices['Pixel 5']);
+  await page.goto(server.url, {waitUntil: 'load'});
+  await waitFor('(C/M)?');
+  const keySizes = await page.$$eval('#keys button', (buttons) => buttons.map((button) => {
+    const {width, height} = button.getBoundingClientRect();
+    return {label: button.textContent, width, height};
+  }));
+  check(keySizes.length > 0 && keySizes.every(({width, height}) => width >= 44 && height >= 44),
+      `the on-screen keys show, big enough for a finger: ${JSON.stringify(keySizes)}`);
+  check(await page.evaluate(() => document.documentElement.scrollHeight <= window.innerHeight),
+      'the picture, the keys and the bar fit on the phone\'s screen');
+  const tap = (code) => page.tap(`#keys button[data-code="${code}"]`);
+  await tap('KeyC');
+  shown = await waitFor('Copyright by');
+  check(shown.colourTextMode, 'C taps a colour display');
+  check(await page.evaluate(() => document.activeElement.id === 'screen'),
+      'the game keeps the focus after a tap');
+  try {
+    await page.waitForFunction(() => window.zarnState().audioPeak > 0, {timeout: kTimeout});
+  } catch {
+    failures.push('the first tap does not open the audio');
+  }
+  await tap('Space');
+  await waitFor('< Press any key. >');
+  await tap('Space');
+  await waitFor('PRESS ANY KEY.');
+  await tap('Space');
+  shown = await waitForAnswerPrompt();
+  await tap(`Digit${questionOnBoard(questions, shown).key}`);
+  shown = await waitFor('< Press any key to continue. >');
+  check(shown.rows[19].includes('You got it right'), 'a tapped answer is taken');
+  await tap('Space');
+  await waitFor(counter('Question:', 2));
+  await waitForAnswerPrompt();
+  await tap('Escape');
+  await waitFor('(Y/N)?');
+  await tap('KeyY');
+  await waitFor('your rank is');
+  check(await page.evaluate(() => window.scrollY === 0), 'the taps never scrolled the page');
 } catch (error) {
   failures.push(error.stack || String(error));
 } finally {
@@ -330,4 +381,5 @@ if (failures.length > 0) {
   process.exit(1);
 }
 rmSync(work, {recursive: true, force: true});
-console.log('The web page played a whole game, three times started, with nothing in its console.');
+console.log('The web page played a whole game, three times started, and with taps on a phone, ' +
+    'with nothing in its console.');
