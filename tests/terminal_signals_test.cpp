@@ -99,6 +99,40 @@ TEST(TerminalSignals, HandlersNoteEachSignalAndWakeTheWait) {
   SetSignalGrace(kSignalGrace);
 }
 
+// The handlers installed with a short grace, the terminal on `slave` the
+// program's, in raw modes, and its output filled up as a terminal that no
+// longer reads leaves it; answers a frame, whose next write will block.
+std::string FillTheTerminal(int slave, const termios& shellModes) {
+  std::string error;
+  if (!InstallSignalHandlers(error)) _exit(1);
+  SetSignalGrace(1000);
+  termios raw = shellModes;
+  cfmakeraw(&raw);
+  tcsetattr(slave, TCSANOW, &raw);
+  TakeTerminal(slave, shellModes, "RESTORE");
+  std::string frame(4096, 'x');
+  fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
+  while (write(slave, frame.data(), frame.size()) > 0) {
+  }
+  fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) & ~O_NONBLOCK);
+  return frame;
+}
+
+// The terminal shows the restoring bytes last, and has the shell's modes.
+void ExpectRestored(int master, int slave, const termios& shellModes) {
+  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+  std::string shown;
+  char bytes[65536];
+  for (ssize_t got; (got = read(master, bytes, sizeof bytes)) > 0;) shown.append(bytes, got);
+  EXPECT_TRUE(shown.ends_with("RESTORE"))
+      << shown.substr(std::max<std::size_t>(shown.size(), 20) - 20);
+  termios now{};
+  tcgetattr(slave, &now);
+  EXPECT_EQ(now.c_lflag, shellModes.c_lflag);
+  EXPECT_EQ(now.c_iflag, shellModes.c_iflag);
+  EXPECT_EQ(now.c_oflag, shellModes.c_oflag);
+}
+
 // A terminal that takes no more output holds the program in a write: after
 // the grace the handlers drop what waits for the terminal, write the
 // restoring bytes, put the modes back and end the program by the signal.
@@ -110,33 +144,13 @@ TEST(TerminalSignalsDeathTest, AStalledTerminalIsRestoredAndTheProgramEndsByTheS
   tcgetattr(slave, &shellModes);
   EXPECT_EXIT(
       {
-        std::string error;
-        if (!InstallSignalHandlers(error)) _exit(1);
-        SetSignalGrace(1000);
-        termios raw = shellModes;
-        cfmakeraw(&raw);
-        tcsetattr(slave, TCSANOW, &raw);
-        TakeTerminal(slave, shellModes, "RESTORE");
-        const std::string frame(4096, 'x');
-        fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
-        while (write(slave, frame.data(), frame.size()) > 0) {
-        }
-        fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) & ~O_NONBLOCK);
+        const std::string frame = FillTheTerminal(slave, shellModes);
         raise(SIGTERM);
         for (;;) [[maybe_unused]] ssize_t written = write(slave, frame.data(), frame.size());
       },
       testing::KilledBySignal(SIGTERM), "");
-  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-  std::string shown;
-  char bytes[65536];
-  for (ssize_t got; (got = read(master, bytes, sizeof bytes)) > 0;) shown.append(bytes, got);
   // After a CAN when what waited had to be dropped.
-  EXPECT_TRUE(shown.ends_with("RESTORE")) << shown.substr(shown.size() - 20);
-  termios after{};
-  tcgetattr(slave, &after);
-  EXPECT_EQ(after.c_lflag, shellModes.c_lflag);
-  EXPECT_EQ(after.c_iflag, shellModes.c_iflag);
-  EXPECT_EQ(after.c_oflag, shellModes.c_oflag);
+  ExpectRestored(master, slave, shellModes);
   EXPECT_EQ(fcntl(slave, F_GETFL) & O_NONBLOCK, 0);
   close(master);
   close(slave);
@@ -157,18 +171,7 @@ TEST(TerminalSignals, AStalledTerminalIsRestoredAndTheJobStops) {
   if (child == 0) {
     // A job of its own, so that the stop stops this process alone.
     setpgid(0, 0);
-    std::string error;
-    if (!InstallSignalHandlers(error)) _exit(1);
-    SetSignalGrace(1000);
-    termios raw = shellModes;
-    cfmakeraw(&raw);
-    tcsetattr(slave, TCSANOW, &raw);
-    TakeTerminal(slave, shellModes, "RESTORE");
-    const std::string frame(4096, 'x');
-    fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
-    while (write(slave, frame.data(), frame.size()) > 0) {
-    }
-    fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) & ~O_NONBLOCK);
+    const std::string frame = FillTheTerminal(slave, shellModes);
     raise(SIGTSTP);
     while (!TerminalGivenBack())
       [[maybe_unused]] ssize_t written = write(slave, frame.data(), frame.size());
@@ -180,17 +183,7 @@ TEST(TerminalSignals, AStalledTerminalIsRestoredAndTheJobStops) {
   ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
   ASSERT_TRUE(WIFSTOPPED(status)) << "status " << status;
   EXPECT_EQ(WSTOPSIG(status), SIGTSTP);
-  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-  std::string shown;
-  char bytes[65536];
-  for (ssize_t got; (got = read(master, bytes, sizeof bytes)) > 0;) shown.append(bytes, got);
-  EXPECT_TRUE(shown.ends_with("RESTORE"))
-      << shown.substr(std::max<std::size_t>(shown.size(), 20) - 20);
-  termios whileStopped{};
-  tcgetattr(slave, &whileStopped);
-  EXPECT_EQ(whileStopped.c_lflag, shellModes.c_lflag);
-  EXPECT_EQ(whileStopped.c_iflag, shellModes.c_iflag);
-  EXPECT_EQ(whileStopped.c_oflag, shellModes.c_oflag);
+  ExpectRestored(master, slave, shellModes);
   kill(child, SIGCONT);
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
