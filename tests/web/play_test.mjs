@@ -327,6 +327,15 @@ try {
   check(gameKeys.length === 0, `the game's keys reach the browser: ${gameKeys.join(', ')}`);
   check(await page.evaluate(() => window.scrollY === 0), 'the page never scrolled');
 
+  // A phone narrower than the picture, on its side: all of the page fits.
+  page = await newPage();
+  await page.emulate(KnownDevices['iPhone SE landscape']);
+  await page.goto(server.url, {waitUntil: 'load'});
+  await waitFor('(C/M)?');
+  check(await page.evaluate(() => document.documentElement.scrollHeight <= window.innerHeight &&
+      document.documentElement.scrollWidth <= window.innerWidth),
+      'the picture, the keys and the bar fit on a small phone on its side');
+
   // On a phone, with no keyboard: the on-screen keys, tapped, play the game.
   page = await newPage();
   await page.emulate(KnownDevices['Pixel 5']);
