@@ -382,8 +382,13 @@ var zarnPage = (function() {
     _zarn_web_settings(controls.noFlash.checked ? 1 : 0, kTints.indexOf(controls.tint.value));
   }
 
+  // The game has the keys again, or after a game "Play again" has them.
   function backToGame() {
-    if (exitCode === null) canvas.focus();
+    if (exitCode === null) {
+      canvas.focus();
+    } else {
+      controls.playAgain.focus();
+    }
   }
 
   // The on-screen keys: a tap gives what that key's keydown gives.
