@@ -77,6 +77,12 @@ async function newPage() {
   return opened;
 }
 
+// Whether all of the page is on the screen, with nothing to scroll to.
+async function fitsTheScreen() {
+  return page.evaluate(() => document.documentElement.scrollHeight <= window.innerHeight &&
+      document.documentElement.scrollWidth <= window.innerWidth);
+}
+
 async function screen() {
   return page.evaluate(() => window.zarnScreen());
 }
@@ -332,9 +338,7 @@ try {
   await page.emulate(KnownDevices['iPhone SE landscape']);
   await page.goto(server.url, {waitUntil: 'load'});
   await waitFor('(C/M)?');
-  check(await page.evaluate(() => document.documentElement.scrollHeight <= window.innerHeight &&
-      document.documentElement.scrollWidth <= window.innerWidth),
-      'the picture, the keys and the bar fit on a small phone on its side');
+  check(await fitsTheScreen(), 'the picture, the keys and the bar fit on a small phone on its side');
 
   // On a phone, with no keyboard: the on-screen keys, tapped, play the game.
   page = await newPage();
@@ -347,8 +351,7 @@ try {
   }));
   check(keySizes.length > 0 && keySizes.every(({width, height}) => width >= 44 && height >= 44),
       `the on-screen keys show, big enough for a finger: ${JSON.stringify(keySizes)}`);
-  check(await page.evaluate(() => document.documentElement.scrollHeight <= window.innerHeight),
-      'the picture, the keys and the bar fit on the phone\'s screen');
+  check(await fitsTheScreen(), 'the picture, the keys and the bar fit on the phone\'s screen');
   const tap = (code) => page.tap(`#keys button[data-code="${code}"]`);
   await tap('KeyC');
   shown = await waitFor('Copyright by');
