@@ -248,6 +248,11 @@ bool KeyWaiting() {
   return waiting;
 }
 
+bool KeyWaitingNow() {
+  CheckBreak();
+  return pendingKeyCode >= 0 || platform->keyboard.WaitForKey(Now());
+}
+
 std::uint8_t ReadKeyChar() {
   CheckBreak();
   pollsWithoutWait = 0;

@@ -43,6 +43,9 @@ void WriteLineBreak();
 // MoveCursor, then WriteText.
 void WriteAt(int column, int row, std::string_view text);
 bool KeyWaiting();
+// Whether a key waits, looked at once without the rest that a loop of polls
+// takes: for a look that ends a wait rather than a pass of one.
+bool KeyWaitingNow();
 std::uint8_t ReadKeyChar();
 void StartTone(int hz);
 void StopTone();

@@ -35,7 +35,8 @@ void SetCursorShape(CursorShape shape) {
 }
 
 void FlushKeyboard() {
-  while (KeyWaiting()) ReadKeyChar();
+  // A flush that follows a loop of polls still returns at once.
+  while (KeyWaitingNow()) ReadKeyChar();
 }
 
 void Click() {

@@ -45,6 +45,18 @@ TEST(ConsoleKeys, FlushDiscardsTypedAheadKeysAndPendingCodes) {
   EXPECT_EQ(after, 'z');
 }
 
+TEST(ConsoleKeys, AFlushAfterALoopOfPollsReturnsAtOnce) {
+  HeadlessRun run;
+  Millis flushTook = -1;
+  run.Run([&] {
+    for (int poll = 0; poll < 100; ++poll) KeyWaiting();
+    const Millis flushStarted = run.nowMs();
+    FlushKeyboard();
+    flushTook = run.nowMs() - flushStarted;
+  });
+  EXPECT_EQ(flushTook, 0);
+}
+
 TEST(ConsoleKeys, PauseKeepsKeysQueuedAndBusyPollingStillAdvancesTime) {
   HeadlessRun run;
   run.keys().Type(1000, "k");

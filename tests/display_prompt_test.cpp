@@ -116,6 +116,8 @@ TEST(DisplayPrompt, KeysTypedBeforeThePromptDoNotAnswerIt) {
 
 // The generator is seeded from the clock and then stirred once per pass of
 // the waiting loop, so the state it leaves depends on the player's timing.
+// The probe's range is one whose draws are almost never turned down: a draw
+// turned down takes the next state, which would hide a pass more or less.
 TEST(DisplayPrompt, TheGeneratorDependsOnTheTimeOfDayAndOnTheAnswerTime) {
   auto drawAfterPrompt = [](std::int64_t timeOfDay, Millis answerMs) {
     HeadlessRun run;
@@ -124,7 +126,7 @@ TEST(DisplayPrompt, TheGeneratorDependsOnTheTimeOfDayAndOnTheAnswerTime) {
     int draw = -1;
     run.Run([&] {
       ChooseDisplay();
-      draw = RandomBelow(1 << 30);
+      draw = RandomBelow(1'000'003);
     });
     return draw;
   };
