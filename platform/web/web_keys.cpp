@@ -106,10 +106,17 @@ bool IsBreak(const DomKeyEvent& event) {
          event.key == "c" || event.key == "C";
 }
 
+// Plain F11 switches the browser's full screen, as it switches the window's;
+// Ctrl with minus zooms out, with the plus and 0 keys that no PC code takes.
+bool IsPageKey(const DomKeyEvent& event) {
+  const bool plain = !event.shift && !event.ctrl && !event.alt;
+  return (plain && event.key == "F11") || (event.ctrl && !event.alt && event.code == "Minus");
+}
+
 }  // namespace
 
 WebInput PcInputOf(const DomKeyEvent& event) {
-  if (event.meta || (event.ctrl && event.shift)) return {};
+  if (event.meta || (event.ctrl && event.shift) || IsPageKey(event)) return {};
   if (IsBreak(event)) return {Kind::kBreak, {}};
   for (const NamedCodes& key : kCodeKeys) {
     if (event.key == key.name) return CodeInput(CodeWith(key.codes, event));

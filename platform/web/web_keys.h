@@ -31,6 +31,7 @@ struct WebInput {
 
 // The PC key a keydown gives: characters (code page 437), or a key without a
 // character with its PC key code, with the Shift, Ctrl and Alt variants the
-// PC's keyboard gave. Browser and system shortcuts (Meta, Ctrl with Shift),
-// lone shift keys and keys the PC lacked give kNone.
+// PC's keyboard gave. Browser and system shortcuts (Meta, Ctrl with Shift,
+// plain F11 for full screen, Ctrl with minus for zooming out), lone shift
+// keys and keys the PC lacked give kNone.
 WebInput PcInputOf(const DomKeyEvent& event);

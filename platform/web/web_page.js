@@ -4,7 +4,9 @@
 var zarnPage = (function() {
   'use strict';
   const canvas = document.getElementById('screen');
-  const context = canvas.getContext('2d', {alpha: false, desynchronized: true});
+  // A script that reads the picture back (a test, say) is warned of nothing.
+  const context = canvas.getContext('2d', {alpha: false, desynchronized: true,
+    willReadFrequently: true});
   const controls = {
     mute: document.getElementById('mute'),
     noFlash: document.getElementById('no-flash'),
@@ -34,10 +36,13 @@ var zarnPage = (function() {
     const keysHeight = document.getElementById('keys').offsetHeight;
     const spaceHeight = window.innerHeight - document.getElementById('bar').offsetHeight -
         (keysHeight > 0 ? keysHeight + 8 : 0) - 24;
-    const fit = Math.min(spaceWidth / width, spaceHeight / height);
-    const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.25);
-    canvas.style.width = Math.round(width * scale) + 'px';
-    canvas.style.height = Math.round(height * scale) + 'px';
+    // Whole multiples of the screen's own pixels, which a page zoomed or on
+    // a display scaled by 150 % does not count in.
+    const ratio = window.devicePixelRatio || 1;
+    const fit = Math.min(spaceWidth / width, spaceHeight / height) * ratio;
+    const scale = (fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.25 * ratio)) / ratio;
+    canvas.style.width = Math.round(width * scale * ratio) / ratio + 'px';
+    canvas.style.height = Math.round(height * scale * ratio) / ratio + 'px';
     dropPatches();
   }
 
@@ -421,9 +426,11 @@ var zarnPage = (function() {
   // --- The end of a game, and the next.
   let playAgain = null;
 
+  // "Play again" takes room under the picture, and on a narrow page a row.
   function gameOver(code) {
     exitCode = code;
     controls.playAgain.hidden = false;
+    layout();
     controls.playAgain.focus();
   }
 
@@ -437,6 +444,7 @@ var zarnPage = (function() {
     playAgain = null;
     exitCode = null;
     controls.playAgain.hidden = true;
+    layout();
     canvas.focus();
     resume();
   });
