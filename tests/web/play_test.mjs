@@ -3,8 +3,9 @@
 // (the right ones found in the program's own --export), a refused key, the
 // quit question declined and then confirmed, the end screen, the closing
 // ordering screen and the catalogue; then "Play again" and Ctrl-C, at the
-// title and during a pause; and keys left to the browser; then, on a phone,
-// a game begun with taps on the on-screen keys. It reads
+// title and during a pause; and keys left to the browser; the fit on a small
+// phone and the scale on a display scaled by 150 %; then, on a phone, a game
+// begun with taps on the on-screen keys. It reads
 // the screen as cells (window.zarnScreen), compares one screenshot of the
 // board with the renderer's own image of the same screen, and fails on any
 // error or warning in the browser's console.
@@ -339,6 +340,21 @@ try {
   await page.goto(server.url, {waitUntil: 'load'});
   await waitFor('(C/M)?');
   check(await fitsTheScreen(), 'the picture, the keys and the bar fit on a small phone on its side');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  await waitForEnd();
+  check(await fitsTheScreen(), 'the page still fits the small phone once "Play again" shows');
+
+  // A display scaled by 150 %: each pixel of the picture is whole pixels of the display.
+  page = await newPage();
+  await page.setViewport({width: 1280, height: 900, deviceScaleFactor: 1.5});
+  await page.goto(server.url, {waitUntil: 'load'});
+  await waitFor('(C/M)?');
+  const devicePixelsPerPixel = await page.$eval('#screen',
+      (canvas) => canvas.getBoundingClientRect().width * devicePixelRatio / canvas.width);
+  check(Number.isInteger(devicePixelsPerPixel),
+      `at 150 % a pixel of the picture is ${devicePixelsPerPixel} pixels of the display`);
 
   // On a phone, with no keyboard: the on-screen keys, tapped, play the game.
   page = await newPage();
