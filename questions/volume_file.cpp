@@ -63,6 +63,11 @@ struct Block {
   std::vector<Field> lines;
   std::vector<Answer> answers;
   std::optional<Field> comment;
+  // Whether a line or an answer was refused for coming after what follows it:
+  // the lines or the answers are then not judged as a whole, which would
+  // count without the refused one.
+  bool lineOutOfPlace = false;
+  bool answerOutOfPlace = false;
 };
 
 class VolumeParser {
@@ -77,6 +82,7 @@ class VolumeParser {
   void AddField(FieldKind kind, int lineNumber, std::string_view utf8);
   void CloseBlock();
   void CheckBlock(const Block& block);
+  void CheckAnswerSet(const Block& block, const std::string& name);
   void CheckLength(const Field& field, std::size_t maximum, const std::string& what,
                    std::string_view holder);
   void Problem(int line, std::string message);
@@ -253,7 +259,10 @@ void VolumeParser::AddField(FieldKind kind, int lineNumber, std::string_view utf
   switch (kind) {
     case FieldKind::kLine:
       if (!block.answers.empty() || block.comment) {
-        Problem(lineNumber, "a question line after the answers: a question's lines come first");
+        Problem(lineNumber, std::string("a question line after the ") +
+                                (block.comment ? "comment" : "answers") +
+                                ": a question's lines come first");
+        block.lineOutOfPlace = true;
       } else if (block.lines.size() == 2) {
         Problem(lineNumber, "a third question line: a question has one or two lines");
       } else {
@@ -264,6 +273,7 @@ void VolumeParser::AddField(FieldKind kind, int lineNumber, std::string_view utf
     case FieldKind::kCorrect:
       if (block.comment) {
         Problem(lineNumber, "an answer after the comment: the comment comes last");
+        block.answerOutOfPlace = true;
       } else if (block.answers.size() == 4) {
         Problem(lineNumber, "a fifth answer: a question has two or four answers");
       } else {
@@ -293,7 +303,9 @@ void VolumeParser::CheckBlock(const Block& block) {
   const std::string name = QuestionName(block.number);
 
   if (block.lines.empty()) {
-    Problem(block.headerLine, name + " has no question line: give it a \"line:\"");
+    if (!block.lineOutOfPlace) {
+      Problem(block.headerLine, name + " has no question line: give it a \"line:\"");
+    }
   } else {
     if (block.lines[0].text.empty())
       Problem(block.lines[0].line, "line 1 of " + name + " is empty");
@@ -307,6 +319,25 @@ void VolumeParser::CheckBlock(const Block& block) {
                 "a question line");
   }
 
+  for (std::size_t i = 0; i < block.answers.size(); ++i) {
+    const Field& answer = block.answers[i].field;
+    const std::string what = "answer " + std::to_string(i + 1) + " of " + name;
+    if (answer.text.empty()) Problem(answer.line, what + " is empty");
+    CheckLength(answer, kAnswerMax, what, "an answer");
+  }
+  if (!block.answerOutOfPlace) CheckAnswerSet(block, name);
+
+  if (!block.comment) {
+    Problem(block.headerLine, name + " has no comment: every question needs a \"comment:\"");
+  } else {
+    if (block.comment->text.empty())
+      Problem(block.comment->line, "the comment of " + name + " is empty");
+    CheckLength(*block.comment, kCommentMax, "the comment of " + name, "a comment");
+  }
+}
+
+// The number of answers and which is marked correct.
+void VolumeParser::CheckAnswerSet(const Block& block, const std::string& name) {
   const std::size_t count = block.answers.size();
   const int position =
       block.number > 0 ? CorrectAnswerFor(static_cast<std::int16_t>(block.number)) : 0;
@@ -314,12 +345,6 @@ void VolumeParser::CheckBlock(const Block& block) {
     Problem(block.headerLine,
             name + " has " + (count == 0 ? "no answers" : Plural(count, "answer")) +
                 ": a question has two or four (answers 3 and 4 both present or both absent)");
-  }
-  for (std::size_t i = 0; i < count; ++i) {
-    const Field& answer = block.answers[i].field;
-    const std::string what = "answer " + std::to_string(i + 1) + " of " + name;
-    if (answer.text.empty()) Problem(answer.line, what + " is empty");
-    CheckLength(answer, kAnswerMax, what, "an answer");
   }
   if (count == 2 && position > 2) {
     Problem(block.headerLine, name +
@@ -352,14 +377,6 @@ void VolumeParser::CheckBlock(const Block& block) {
             "answer " + std::to_string(marked[0]) + " of " + name +
                 " is marked correct, but its correct answer must be answer " +
                 std::to_string(position) + rule);
-  }
-
-  if (!block.comment) {
-    Problem(block.headerLine, name + " has no comment: every question needs a \"comment:\"");
-  } else {
-    if (block.comment->text.empty())
-      Problem(block.comment->line, "the comment of " + name + " is empty");
-    CheckLength(*block.comment, kCommentMax, "the comment of " + name, "a comment");
   }
 }
 

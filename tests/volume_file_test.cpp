@@ -206,7 +206,16 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedBlock{
             "AnswerAfterComment", 5,
             "question 5\nline: a\ncorrect: a\nanswer: b\nanswer: c\ncomment: c\nanswer: d\n", 6,
-            "an answer after the comment: the comment comes last", 2},
+            "an answer after the comment: the comment comes last"},
+        MalformedBlock{"LineAfterComment", 5,
+                       "question 5\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: "
+                       "c\nline: a\n",
+                       6, "a question line after the comment: a question's lines come first"},
+        // Each field after the comment is told, and nothing the block has is missed.
+        MalformedBlock{"CommentFirst", 5,
+                       "question 5\ncomment: c\nline: a\ncorrect: a\nanswer: b\nanswer: "
+                       "c\nanswer: d\n",
+                       2, "a question line after the comment", 5},
         MalformedBlock{"LineAfterAnswers", 5,
                        "question 5\nline: a\ncorrect: a\nline: b\nanswer: b\nanswer: c\nanswer: "
                        "d\ncomment: c\n",
