@@ -325,7 +325,7 @@ void VolumeParser::CheckBlock(const Block& block) {
     if (answer.text.empty()) Problem(answer.line, what + " is empty");
     CheckLength(answer, kAnswerMax, what, "an answer");
   }
-  if (!block.answerOutOfPlace) CheckAnswerSet(block, name);
+  CheckAnswerSet(block, name);
 
   if (!block.comment) {
     Problem(block.headerLine, name + " has no comment: every question needs a \"comment:\"");
@@ -341,12 +341,15 @@ void VolumeParser::CheckAnswerSet(const Block& block, const std::string& name) {
   const std::size_t count = block.answers.size();
   const int position =
       block.number > 0 ? CorrectAnswerFor(static_cast<std::int16_t>(block.number)) : 0;
-  if (count != 2 && count != 4) {
+  // An answer refused after the comment would have come after these: it
+  // changes their number, not where the one marked correct stands.
+  const bool whole = !block.answerOutOfPlace;
+  if (whole && count != 2 && count != 4) {
     Problem(block.headerLine,
             name + " has " + (count == 0 ? "no answers" : Plural(count, "answer")) +
                 ": a question has two or four (answers 3 and 4 both present or both absent)");
   }
-  if (count == 2 && position > 2) {
+  if (whole && count == 2 && position > 2) {
     Problem(block.headerLine, name +
                                   " has two answers, but only questions 1 to 50 may have two: "
                                   "its correct answer must be answer " +
@@ -361,11 +364,13 @@ void VolumeParser::CheckAnswerSet(const Block& block, const std::string& name) {
                                               " have their correct answer at position " +
                                               std::to_string(position) + ")"
                                         : "";
-  if (count > 0 && marked.empty()) {
-    Problem(block.headerLine,
-            name + " marks no answer as correct: write " +
-                (position > 0 ? "answer " + std::to_string(position) : "its correct answer") +
-                " as \"correct:\"" + rule);
+  if (marked.empty()) {
+    if (whole && count > 0) {
+      Problem(block.headerLine,
+              name + " marks no answer as correct: write " +
+                  (position > 0 ? "answer " + std::to_string(position) : "its correct answer") +
+                  " as \"correct:\"" + rule);
+    }
   } else if (marked.size() > 1) {
     Problem(block.answers[marked[1] - 1].field.line,
             name + " marks more than one answer as correct" +

@@ -207,6 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
             "AnswerAfterComment", 5,
             "question 5\nline: a\ncorrect: a\nanswer: b\nanswer: c\ncomment: c\nanswer: d\n", 6,
             "an answer after the comment: the comment comes last"},
+        // A refused answer could only follow the others: where the correct one
+        // stands is still told.
+        MalformedBlock{"MarkedWrongThenAnswerAfterComment", 60,
+                       "question 60\nline: a\ncorrect: a\nanswer: b\nanswer: c\nanswer: "
+                       "d\ncomment: c\nanswer: e\n",
+                       2, "answer 1 of question 60 is marked correct", 2},
         MalformedBlock{"LineAfterComment", 5,
                        "question 5\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: "
                        "c\nline: a\n",
