@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"F11IsTheBrowsersFullScreen", Plain("F11", "F11"), kNone},
         KeyCase{"ShiftF11", WithShift("F11", "F11"), Code(pckey::FunctionKey(11).shift)},
         KeyCase{"CtrlMinusIsTheBrowsersZoom", WithCtrl("-", "Minus"), kNone},
+        KeyCase{"CtrlMinusOnAnotherLayout", WithCtrl("-", "Digit6"), kNone},
         KeyCase{"AltQ", WithAlt("q", "KeyQ"), Code(16)},
         KeyCase{"AltQOnAnotherLayout", WithAlt("@", "KeyQ"), Code(16)},
         KeyCase{"AltDigit", WithAlt("1", "Digit1"), Code(120)},

@@ -110,7 +110,8 @@ bool IsBreak(const DomKeyEvent& event) {
 // Ctrl with minus zooms out, with the plus and 0 keys that no PC code takes.
 bool IsPageKey(const DomKeyEvent& event) {
   const bool plain = !event.shift && !event.ctrl && !event.alt;
-  return (plain && event.key == "F11") || (event.ctrl && !event.alt && event.code == "Minus");
+  return (plain && event.key == "F11") ||
+         (event.ctrl && !event.alt && (event.code == "Minus" || event.key == "-"));
 }
 
 }  // namespace
