@@ -120,12 +120,19 @@ std::optional<int> SoundLevel(std::string_view text) {
   return level;
 }
 
-// Whether the text is one of the options, as in "--mute" or "--sound-level=5".
+// Whether the text is one of the options, as in "--mute", "--mu" (a long
+// name may be cut short), "--sound-level=5" or "-h".
 bool NamesAnOption(std::string_view text) {
+  if (text.size() == 2 && text[0] == '-') {
+    return std::any_of(std::begin(kOptions), std::end(kOptions),
+                       [&](const KnownOption& known) { return known.shortName == text[1]; });
+  }
   if (!text.starts_with("--")) return false;
   const std::string_view name = text.substr(2, text.find('=') - 2);
-  return std::any_of(std::begin(kOptions), std::end(kOptions),
-                     [&](const KnownOption& known) { return name == known.name; });
+  return !name.empty() &&
+         std::any_of(std::begin(kOptions), std::end(kOptions), [&](const KnownOption& known) {
+           return std::string_view(known.name).starts_with(name);
+         });
 }
 
 bool WasGiven(const std::vector<OptionName>& given, OptionName option) {
@@ -335,9 +342,9 @@ std::string HelpText() {
          "The volume file format is described in zarn-trivia(6).\n"
          "\n"
          "Exit status: 0 when the game ends, or when --check finds the volume valid;\n"
-         "1 when a volume file has problems or the terminal (or window) cannot be used;\n"
-         "2 for a wrong command line; 70 for an internal error; 255 when broken off\n"
-         "with Ctrl-C.\n";
+         "1 when a volume file has problems, the terminal (or window) cannot be used\n"
+         "or the output cannot be written; 2 for a wrong command line; 70 for an\n"
+         "internal error; 255 when broken off with Ctrl-C, or when the window is closed.\n";
 }
 
 std::string VersionText() {

@@ -180,6 +180,12 @@ TEST(CommandLine, BadOptionsGetOneLine) {
        "that name, put ./ before it"},
       {{"--sound-level", "--no-flash"},
        "option '--sound-level' needs a number from 0 to 100, not the option '--no-flash'"},
+      {{"--questions", "--mu"},
+       "option '--questions' needs a file name, not the option '--mu'; for a file of that name, "
+       "put ./ before it"},
+      {{"--check", "-h"},
+       "option '--check' needs a file name, not the option '-h'; for a file of that name, put ./ "
+       "before it"},
       {{"--questions", "-"},
        "option '--questions' reads a file, not standard input ('-'); for a file named -, write "
        "./-"},
