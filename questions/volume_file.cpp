@@ -299,6 +299,13 @@ void VolumeParser::CheckLength(const Field& field, std::size_t maximum, const st
   Problem(field.line, std::move(message));
 }
 
+// How a text shows nothing on the board, told after its name, or nothing
+// when it shows something.
+const char* ShowsNothing(const std::string& text) {
+  if (text.empty()) return " is empty";
+  return text.find_first_not_of(' ') == std::string::npos ? " holds only spaces" : nullptr;
+}
+
 void VolumeParser::CheckBlock(const Block& block) {
   const std::string name = QuestionName(block.number);
 
@@ -307,11 +314,13 @@ void VolumeParser::CheckBlock(const Block& block) {
       Problem(block.headerLine, name + " has no question line: give it a \"line:\"");
     }
   } else {
-    if (block.lines[0].text.empty())
-      Problem(block.lines[0].line, "line 1 of " + name + " is empty");
-    if (block.lines.size() == 2 && block.lines[1].text.empty()) {
-      Problem(block.lines[1].line,
-              "line 2 of " + name + " is empty; leave it out for a one-line question");
+    if (const char* nothing = ShowsNothing(block.lines[0].text))
+      Problem(block.lines[0].line, "line 1 of " + name + nothing);
+    if (block.lines.size() == 2) {
+      if (const char* nothing = ShowsNothing(block.lines[1].text)) {
+        Problem(block.lines[1].line,
+                "line 2 of " + name + nothing + "; leave it out for a one-line question");
+      }
     }
   }
   for (std::size_t i = 0; i < block.lines.size(); ++i) {
@@ -322,7 +331,7 @@ void VolumeParser::CheckBlock(const Block& block) {
   for (std::size_t i = 0; i < block.answers.size(); ++i) {
     const Field& answer = block.answers[i].field;
     const std::string what = "answer " + std::to_string(i + 1) + " of " + name;
-    if (answer.text.empty()) Problem(answer.line, what + " is empty");
+    if (const char* nothing = ShowsNothing(answer.text)) Problem(answer.line, what + nothing);
     CheckLength(answer, kAnswerMax, what, "an answer");
   }
   CheckAnswerSet(block, name);
@@ -330,8 +339,8 @@ void VolumeParser::CheckBlock(const Block& block) {
   if (!block.comment) {
     Problem(block.headerLine, name + " has no comment: every question needs a \"comment:\"");
   } else {
-    if (block.comment->text.empty())
-      Problem(block.comment->line, "the comment of " + name + " is empty");
+    if (const char* nothing = ShowsNothing(block.comment->text))
+      Problem(block.comment->line, "the comment of " + name + nothing);
     CheckLength(*block.comment, kCommentMax, "the comment of " + name, "a comment");
   }
 }

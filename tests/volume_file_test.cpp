@@ -133,6 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedBlock{"NoLine", 5,
                        "question 5\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: c\n", 0,
                        "question 5 has no question line"},
+        // A text of spaces shows as little as an empty one.
+        MalformedBlock{"LineOfSpaces", 5,
+                       "question 5\nline:   \ncorrect: a\nanswer: b\nanswer: c\nanswer: "
+                       "d\ncomment: c\n",
+                       1, "line 1 of question 5 holds only spaces"},
+        MalformedBlock{"AnswerOfSpaces", 5,
+                       "question 5\nline: a\ncorrect: a\nanswer:  \nanswer: c\nanswer: "
+                       "d\ncomment: c\n",
+                       3, "answer 2 of question 5 holds only spaces"},
         MalformedBlock{"EmptyLineTwo", 5,
                        "question 5\nline: a\nline: \ncorrect: a\nanswer: b\nanswer: c\nanswer: "
                        "d\ncomment: c\n",
