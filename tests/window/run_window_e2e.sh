@@ -108,6 +108,15 @@ matches() {
 
 size() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
 
+# Waits a few seconds at most for the window to take the size given.
+sized() {
+  for _ in $(seq 50); do
+    [[ $(size) == "$1" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits for the program to end and checks its exit status.
 ends_with() {
   for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
@@ -191,12 +200,10 @@ case $case in
     matches
     before=$(size)
     keys F11
-    sleep 0.5
-    [[ $(size) == 1600x1200 ]] || fail "F11 left the window at $(size), not full screen"
+    sized 1600x1200 || fail "F11 left the window at $(size), not full screen"
     matches
     keys alt+Return
-    sleep 0.5
-    [[ $(size) == "$before" ]] || fail "Alt+Enter left the window at $(size), not $before"
+    sized "$before" || fail "Alt+Enter left the window at $(size), not $before"
     matches
     "$closer" "$window"
     ends_with 255
