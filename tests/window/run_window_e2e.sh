@@ -83,9 +83,18 @@ game=$!
 pids+=("$game")
 window=$(timeout 10 xdotool search --sync --name '^ZARN TRIVIA - VOLUME I$' | head -n1) ||
   fail "no window appeared"
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
+# The window has the keyboard before each key: the window manager, which
+# may still be starting as the window appears, can take the focus from it.
+focus() {
+  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 ||
+    timeout 5 xdotool windowfocus --sync "$window"
+}
+focus
 
-keys() { xdotool key --clearmodifiers "$@"; }
+keys() {
+  focus
+  xdotool key --clearmodifiers "$@"
+}
 
 # The grab matches the frame drawn last before it or the one drawn while it
 # was taken (a blinking cursor may turn during a slow grab); a few tries, as
