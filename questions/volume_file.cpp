@@ -303,7 +303,8 @@ void VolumeParser::CheckLength(const Field& field, std::size_t maximum, const st
 // when it shows something.
 const char* ShowsNothing(const std::string& text) {
   if (text.empty()) return " is empty";
-  return text.find_first_not_of(' ') == std::string::npos ? " holds only spaces" : nullptr;
+  // Code page 437's character 255 is the no-break space, as blank as a space.
+  return text.find_first_not_of(" \xFF") == std::string::npos ? " holds only spaces" : nullptr;
 }
 
 void VolumeParser::CheckBlock(const Block& block) {
@@ -386,7 +387,7 @@ void VolumeParser::CheckAnswerSet(const Block& block, const std::string& name) {
                 (position > 0 ? "; only answer " + std::to_string(position) + " is" + rule : ""));
   } else if (marked.size() == 1 && position > 0 &&
              marked[0] != static_cast<std::size_t>(position) &&
-             static_cast<std::size_t>(position) <= count) {
+             (!whole || static_cast<std::size_t>(position) <= count)) {
     Problem(block.answers[marked[0] - 1].field.line,
             "answer " + std::to_string(marked[0]) + " of " + name +
                 " is marked correct, but its correct answer must be answer " +

@@ -142,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "question 5\nline: a\ncorrect: a\nanswer:  \nanswer: c\nanswer: "
                        "d\ncomment: c\n",
                        3, "answer 2 of question 5 holds only spaces"},
+        MalformedBlock{"CommentOfNoBreakSpaces", 5,
+                       "question 5\nline: a\ncorrect: a\nanswer: b\nanswer: c\nanswer: "
+                       "d\ncomment: \u00a0\u00a0\n",
+                       6, "the comment of question 5 holds only spaces"},
         MalformedBlock{"EmptyLineTwo", 5,
                        "question 5\nline: a\nline: \ncorrect: a\nanswer: b\nanswer: c\nanswer: "
                        "d\ncomment: c\n",
@@ -222,6 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "question 60\nline: a\ncorrect: a\nanswer: b\nanswer: c\nanswer: "
                        "d\ncomment: c\nanswer: e\n",
                        2, "answer 1 of question 60 is marked correct", 2},
+        // Fewer answers stand before the comment than the correct one's
+        // place: a mark on an earlier one is still wrong.
+        MalformedBlock{"MarkedWrongWithFewerAnswersThenOneAfterComment", 60,
+                       "question 60\nline: a\ncorrect: a\nanswer: b\ncomment: c\nanswer: d\n", 2,
+                       "answer 1 of question 60 is marked correct", 2},
         MalformedBlock{"LineAfterComment", 5,
                        "question 5\ncorrect: a\nanswer: b\nanswer: c\nanswer: d\ncomment: "
                        "c\nline: a\n",
