@@ -121,11 +121,13 @@ std::optional<int> SoundLevel(std::string_view text) {
 }
 
 // Whether the text is one of the options, as in "--mute", "--mu" (a long
-// name may be cut short), "--sound-level=5" or "-h".
+// name may be cut short), "--sound-level=5", "-h" or "-hV".
 bool NamesAnOption(std::string_view text) {
-  if (text.size() == 2 && text[0] == '-') {
-    return std::any_of(std::begin(kOptions), std::end(kOptions),
-                       [&](const KnownOption& known) { return known.shortName == text[1]; });
+  if (text.size() >= 2 && text[0] == '-' && text[1] != '-') {
+    return std::all_of(text.begin() + 1, text.end(), [](char letter) {
+      return std::any_of(std::begin(kOptions), std::end(kOptions),
+                         [&](const KnownOption& known) { return known.shortName == letter; });
+    });
   }
   if (!text.starts_with("--")) return false;
   const std::string_view name = text.substr(2, text.find('=') - 2);
@@ -341,10 +343,11 @@ std::string HelpText() {
          "In the window, F11 or Alt+Enter switches full screen on and off.\n"
          "The volume file format is described in zarn-trivia(6).\n"
          "\n"
-         "Exit status: 0 when the game ends, or when --check finds the volume valid;\n"
-         "1 when a volume file has problems, the terminal (or window) cannot be used\n"
-         "or the output cannot be written; 2 for a wrong command line; 70 for an\n"
-         "internal error; 255 when broken off with Ctrl-C, or when the window is closed.\n";
+         "Exit status: 0 when the game ends, when --check finds the volume valid, or\n"
+         "when --export, --help or --version has done its work; 1 when a volume file\n"
+         "has problems, the terminal (or window) cannot be used or the output cannot be\n"
+         "written; 2 for a wrong command line; 70 for an internal error; 255 when\n"
+         "broken off with Ctrl-C, or when the window is closed.\n";
 }
 
 std::string VersionText() {

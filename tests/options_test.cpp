@@ -183,6 +183,9 @@ TEST(CommandLine, BadOptionsGetOneLine) {
       {{"--questions", "--mu"},
        "option '--questions' needs a file name, not the option '--mu'; for a file of that name, "
        "put ./ before it"},
+      {{"--questions", "-hV"},
+       "option '--questions' needs a file name, not the option '-hV'; for a file of that name, "
+       "put ./ before it"},
       {{"--check", "-h"},
        "option '--check' needs a file name, not the option '-h'; for a file of that name, put ./ "
        "before it"},
