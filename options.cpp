@@ -93,9 +93,14 @@ const KnownOption* FindByGetoptValue(int value) {
   return nullptr;
 }
 
+// A long option's name as typed: what stands between its "--" and any "=".
+std::string_view LongNameTyped(std::string_view argument) {
+  return argument.substr(2, argument.find('=') - 2);
+}
+
 // Why a long option was not taken: getopt_long tells only that it was not.
 std::string UnknownLongOption(std::string_view argument) {
-  const std::string_view name = argument.substr(2, argument.find('=') - 2);
+  const std::string_view name = LongNameTyped(argument);
   std::string candidates;
   int count = 0;
   for (const KnownOption& known : kOptions) {
@@ -124,13 +129,13 @@ std::optional<int> SoundLevel(std::string_view text) {
 // name may be cut short), "--sound-level=5", "-h" or "-hV".
 bool NamesAnOption(std::string_view text) {
   if (text.size() >= 2 && text[0] == '-' && text[1] != '-') {
+    // getopt_long knows a short option by its letter.
     return std::all_of(text.begin() + 1, text.end(), [](char letter) {
-      return std::any_of(std::begin(kOptions), std::end(kOptions),
-                         [&](const KnownOption& known) { return known.shortName == letter; });
+      return FindByGetoptValue(static_cast<unsigned char>(letter)) != nullptr;
     });
   }
   if (!text.starts_with("--")) return false;
-  const std::string_view name = text.substr(2, text.find('=') - 2);
+  const std::string_view name = LongNameTyped(text);
   return !name.empty() &&
          std::any_of(std::begin(kOptions), std::end(kOptions), [&](const KnownOption& known) {
            return std::string_view(known.name).starts_with(name);
